@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Failures are reported, not thrown. Each message is one call; the newline is added here.
+
+namespace quillon {
+
+/// Flushes the standard streams and ends the process. Every early exit passes through here.
+[[noreturn]] void end_program(int status);
+
+/// Writes "error: " and the message to the error stream and ends with status 1.
+[[noreturn]] void fatal_error(std::string_view message);
+
+/// As fatal_error, for messages that carry no prefix or that end with another status.
+[[noreturn]] void exit_with_message(std::string_view message, int status = 1);
+
+/// Writes "warning: " and the message to the error stream.
+void print_warning(std::string_view message);
+
+/// A fatal error unless `count` items could fit in this machine's memory. Call it before allocating
+/// by a number that the user gave: the system would promise the memory and then kill the process.
+void require_memory(std::size_t count, std::size_t bytes_each);
+
+}  // namespace quillon

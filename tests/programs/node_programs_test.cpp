@@ -1,0 +1,121 @@
+#include "node/tree_search.h"
+#include "std/quantities.h"
+#include "support/reports.h"
+#include "support/shell.h"
+#include "support/snapshots.h"
+
+namespace quillon {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A root with the leaf 2 and the pair 1, which holds 4 and 3.
+const std::string small_hierarchy =
+    "gen_nodes -n 2 -m 2 | attach_daughter -i 1 -j 4 -m 0.25 | attach_daughter -i 1 -j 3";
+
+TEST(node_programs, build_and_print_a_hierarchy)
+{
+    EXPECT_EQ(run(small_hierarchy + " | tree_print").err,
+              "?        m = 2\n  1\n    4        m = 0.25\n    3\n  2\n");
+    EXPECT_EQ(run(small_hierarchy + " | normal_form").err, "(#2,(#3,#4))\n");
+    EXPECT_EQ(run(small_hierarchy + " | show_subtrees | tree_io_check").err,
+              "1\n  4\n  3\nNormal exit\n");
+    EXPECT_EQ(run("gen_single_node -i -m 3 | tree_print").err, "1        m = 3\n");
+    EXPECT_EQ(run("gen_single_node | normal_form").err, "()\n");
+}
+
+TEST(node_programs, refuse_what_they_cannot_use)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"gen_nodes -n 0", "error: gen_nodes: N > 0 required!"},
+        {"gen_nodes -m 0", "error: gen_nodes: M > 0 required!"},
+        {"attach_daughter", "error: attach_daughter: no input nodes provided"},
+        {"gen_nodes | attach_daughter -i 5", "error: attach_daughter: no such parent"},
+        {"gen_nodes | attach_daughter -j 1 | normal_form", "error: precedes: identical names!"},
+        {"gen_nodes -n 300 | normal_form", "error: construct_node: buffer overflow."},
+        {"assign_masses", "error: assign_masses: no snapshot on standard input"},
+        {"assign_masses -l 2", "error: assign_masses: Illegal mass limits"},
+        {"gen_nodes | assign_masses -F Kroupa -l 0.01 -u 0.05", "gives no masses between"},
+        {"gen_nodes -n 2 | assign_masses -l 1e308 -u 1e308", "not finite"},
+    };
+    for (const auto& [command, message] : cases) expect_refusal(command, message);
+    EXPECT_EQ(run("assign_masses -F kroupa").status, 255);
+    EXPECT_EQ(run("average_star_mass -l 1").status, 2);
+}
+
+TEST(thin_snapshots, keeps_the_chosen_snapshots_and_tells_how_it_ended)
+{
+    const struct {
+        const char* options;
+        std::vector<int> kept;
+        int status;
+    } cases[] = {
+        {"", {1, 3, 5}, 0},     {"-k 3 -s 1", {2, 5}, 0}, {"-x 2", {1, 3}, 1},
+        {"-x 3", {1, 3, 5}, 1}, {"-s 7", {}, 1},
+    };
+    const std::string stream = output_of("for n in 1 2 3 4 5; do gen_nodes -n $n; done");
+    for (const auto& c : cases) {
+        const outcome result = run(concat("thin_snapshots ", c.options), stream);
+        std::vector<int> kept;
+        for (const auto& root : trees_from(result.out)) kept.push_back(count_leaves(*root));
+        EXPECT_EQ(kept, c.kept) << c.options;
+        EXPECT_EQ(result.status, c.status) << c.options;
+    }
+}
+
+TEST(assign_masses, rescales_renumbers_and_records)
+{
+    const auto root =
+        tree_from(output_of("gen_nodes -n 50 | assign_masses -l 0.1 -u 10 -m 2 -i -s 7"));
+    EXPECT_NEAR(sum_daughter_masses(*root), 2, 1e-14);
+    EXPECT_EQ(getiq(root->get_log_chapter(), "random number generator seed"), 7);
+    for (int i = 1; i < 50; ++i)
+        EXPECT_GT(find_node_by_index(i, *root)->get_mass(),
+                  find_node_by_index(i + 1, *root)->get_mass());
+    EXPECT_THAT(output_of("gen_nodes -n 3 | assign_masses -F Kroupa"),
+                HasSubstr("\n         Kroupa mass function, total mass =     3.00\n"));
+}
+
+TEST(assign_masses, leaves_length_and_time_scales_alone)
+{
+    tree_from(
+        output_of("assign_masses -l 4 -u 4",
+                  "(P\n(S\nmass_scale = -1\nsize_scale = 3\ntime_scale = 5\n)S\n(P\n)P\n)P\n"));
+    EXPECT_EQ(star_scales.mass_scale, 0.25);
+    EXPECT_EQ(star_scales.size_scale, 3);
+    EXPECT_EQ(star_scales.time_scale, 5);
+}
+
+TEST(mass_histogram, counts_every_star)
+{
+    for (int seed = 1; seed <= 10; ++seed) {
+        const std::vector<real> table =
+            numbers_in(output_of(concat("gen_nodes -n 200 | assign_masses -e -1 -l 0.1 -u 30 -s ",
+                                        seed, " | mass_histogram -b 7 2>&1")));
+        ASSERT_EQ(table.size(), 14u);
+        const real half_width = (table[2] - table[0]) / 2;
+        real fraction = 0;
+        for (std::size_t j = 0; j < table.size(); j += 2)
+            fraction += std::pow(10, table[j + 1] + table[j]) *
+                        (std::pow(10, half_width) - std::pow(10, -half_width));
+        EXPECT_NEAR(fraction, 1, 1e-3) << seed;
+    }
+}
+
+TEST(average_star_mass, gives_the_analytic_means)
+{
+    const std::pair<const char*, real> cases[] = {
+        {"-l 1 -u 2 -e -1", 1 / std::log(2)}, {"-l 1 -u 2 -e -2", 2 * std::log(2)},
+        {"-l 3 -u 1 -e 0 -f 2", 4},           {"-l 3 -u 3", 3},
+        {"-l 0.1 -u 100", 0.351369},
+    };
+    for (const auto& [options, mean] : cases)
+        EXPECT_THAT(numbers_in(output_of(concat("average_star_mass ", options))),
+                    ElementsAre(DoubleNear(mean, 1e-5)))
+            << options;
+}
+
+}  // namespace
+}  // namespace quillon
