@@ -9,6 +9,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
 # reorder floating-point operations. Wide vectors are chosen at run time, never by -march.
 add_compile_options(-ffp-contract=off -fno-math-errno -fopenmp-simd)
 
+if(QUILLON_VECTOR_TARGET)
+    add_compile_definitions(QUILLON_VECTOR_TARGET="${QUILLON_VECTOR_TARGET}")
+endif()
+
 if(QUILLON_WERROR)
     add_compile_options(-Werror)
 endif()
