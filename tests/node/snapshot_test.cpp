@@ -1,0 +1,141 @@
+#include "node/snapshot.h"
+
+#include "node/tree_search.h"
+#include "support/reports.h"
+#include "support/snapshots.h"
+
+namespace quillon {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string sample = R"((Particle
+  name = root
+  N = 1
+(Log
+free text
+
+(Nested
+)Nested
+ (Particle
+)Log
+(Dynamics
+  m  =  0.100000000000000006
+ odd   spacing=kept  as it is
+)Dynamics
+(Hydro
+  h = 1
+)Hydro
+(Star
+  mass_scale     =  0.5
+  size_scale     =  -1
+  time_scale     =  -1
+  other = 2
+)Star
+(Particle
+  i = 7
+  N = 1
+(Log
+)Log
+(Dynamics
+  m  =  2
+)Dynamics
+(Hydro
+)Hydro
+(Star
+  mass_scale = 9
+)Star
+)Particle
+)Particle
+)";
+
+TEST(snapshot, survives_a_round_trip_byte_for_byte)
+{
+    const auto root = tree_from(sample);
+    EXPECT_EQ(text_of(*root), sample);
+    EXPECT_EQ(star_scales.mass_scale, 0.5);
+    EXPECT_EQ(node::get_root(), root.get());
+}
+
+TEST(snapshot, every_truncation_is_refused_whether_read_or_skipped)
+{
+    // Without its last newline the snapshot is still whole.
+    for (std::size_t size = 1; size < sample.size() - 1; ++size) {
+        std::istringstream in(sample.substr(0, size));
+        EXPECT_FATAL(get_particle_tree<node>(in), "\n") << size;
+        if (size % 3 != 0) continue;
+        EXPECT_FATAL(skip_particle_tree(in), "\n") << size;
+    }
+}
+
+TEST(snapshot, accepts_abbreviated_and_indented_chapters_in_any_order)
+{
+    const auto root = tree_from(
+        " (P\n(P\nname=two words\nN = x\n\t(D\nm=3kg\n )D\n)P\n  (L\nhello\n  )L\n(S\n)S\n)P");
+    EXPECT_EQ(root->get_first_daughter()->get_name(), "two");
+    EXPECT_EQ(root->get_first_daughter()->get_mass(), 3);
+    EXPECT_THAT(text_of(*root), HasSubstr("(L\nhello\n)L\n(Dynamics\n"));
+}
+
+TEST(snapshot, refuses_malformed_input)
+{
+    std::string nested;
+    for (int i = 0; i < 100000; ++i) nested += "(P\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"(Particle \n", "Input line must be '(Particle', I got '(Particle '"},
+        {"(P\n\n)P\n", "Expected keyword = value, but got ''"},
+        {"(P\nx = 1\n)P\n", "x = 1 unexpected"},
+        {"(P\ni = seven\n)P\n", "Expected an integer, got: i = seven"},
+        {"(P\n(D\nm = heavy\n)D\n)P\n", "Expected a finite real, got: m = heavy"},
+        {"(P\n(D\nm = nan\n)D\n)P\n", "Expected a finite real"},
+        {"(P\n" + std::string(255, 'x'), "get_line : input line too long"},
+        {nested, "nested more than"},
+    };
+    for (const auto& c : cases) EXPECT_FATAL(tree_from(c.first), c.second);
+}
+
+TEST(snapshot, a_stream_ends_at_a_blank_line_and_can_be_skipped_through)
+{
+    std::istringstream in(sample + "(P\ni = 2\n)P\n\n" + sample);
+    EXPECT_TRUE(skip_particle_tree(in));
+    EXPECT_EQ(get_particle_tree<node>(in)->get_index(), 2);
+    EXPECT_FALSE(get_particle_tree<node>(in));
+}
+
+TEST(snapshot, bare_nodes_drop_what_they_cannot_keep)
+{
+    std::istringstream in(sample);
+    const auto root = get_particle_tree(in, {create_node, nullptr, nullptr, false});
+    for (const char* dropped : {"spacing", "(Hydro", "(Star"})
+        EXPECT_THAT(text_of(*root), Not(HasSubstr(dropped)));
+    EXPECT_EQ(star_scales.mass_scale, -1);
+}
+
+TEST(snapshot, the_short_form_carries_the_log_once)
+{
+    const auto root = tree_from("(P\n(L\nx\n)L\n(D\ny = 1\n)D\n(P\ni = 4\n)P\n)P\n");
+    set_abbreviated_headers(true);
+    const std::string rest = "(D\n  m  =  1\n)D\n(P\n  name = 4\n(D\n  m  =  1\n)D\n)P\n)P\n";
+    EXPECT_EQ(text_of(*root, output_mode::brief), "(P\n  name = ?\n(L\nx\n)L\n" + rest);
+    EXPECT_EQ(text_of(*root, output_mode::brief), "(P\n  name = ?\n" + rest);
+}
+
+TEST(snapshot, a_new_star_inherits_the_chapter_and_scales_convert_both_ways)
+{
+    const auto root = tree_from(sample);
+    node& leaf = *root->get_first_daughter();
+    leaf.replace_starbase(create_starbase());
+    EXPECT_EQ(text_of(*root), sample);
+    EXPECT_FALSE(read_unit_scales(leaf.get_starbase()->get_star_chapter()));
+
+    set_star_scales(1000, 2, 4);
+    EXPECT_DOUBLE_EQ(mass_nbody_to_solar(0.5), 500);
+    EXPECT_DOUBLE_EQ(length_solar_to_nbody(2 / 2.255e-8), 1);
+    const captured_errors errors;
+    print_unit_scales();
+    EXPECT_EQ(errors.text(), "    [m]: 1000 M_sun\n    [R]: 2 pc\n    [T]: 4 Myr\n");
+}
+
+}  // namespace
+}  // namespace quillon

@@ -1,0 +1,90 @@
+#include "support/reports.h"
+#include "support/shell.h"
+
+namespace quillon {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(frame, parses_options)
+{
+    const struct {
+        const char* arguments;
+        const char* report;
+        int status;
+    } cases[] = {
+        {"-af", "option a: no arguments\noption f: no arguments\n", 0},
+        {"-b -5 -z - -:", "option b: argument: -5 = -5\n", 0},
+        {"-d 1 2 3", "option d: arguments: 1  2  3\n", 0},
+        {"-g -g x", "option g: no optional argument\noption g: optional argument: x = x\n", 0},
+        {"x", "pgetopt: warning: command line argument \"x\" does not begin with \"-\"\n", 0},
+        {"--version -b", "Quillon version 4.0\n", 0},
+        {"-b5", "pgetopt: option \"-b\" not followed by a space and argument\n", 1},
+        {"-c 1", "pgetopt: option \"-c\" requires space-separated argument(s)\n", 1},
+    };
+    for (const auto& c : cases) {
+        const outcome result = run(concat("option_test ", c.arguments));
+        EXPECT_EQ(result.err, c.report);
+        EXPECT_EQ(result.status, c.status) << c.arguments;
+    }
+}
+
+TEST(frame, a_mistyped_command_fails)
+{
+    expect_refusal("gen_nodes -z", "Usage: gen_nodes [-m #] [-n #]\n\n    Quillon version 4.0\n");
+    expect_refusal("gen_nodes 5", "Example:");
+    expect_refusal("gen_nodes -n 2.5", "error: option -n needs an integer, not \"2.5\"");
+    expect_refusal("gen_nodes -m nan", "error: option -m needs a number");
+    expect_refusal("gen_nodes -n 2000000000", "not enough memory");
+}
+
+TEST(frame, help_has_two_levels_and_follows_the_search_path)
+{
+    EXPECT_THAT(run("help_check -helpme").err, HasSubstr("\n    help_check: test the help"));
+    EXPECT_THAT(run("help_check -help").err, Not(HasSubstr("    +  This line")));
+    EXPECT_THAT(run("help_check -help -help").err, HasSubstr("    +  This line"));
+    EXPECT_THAT(run("QUILLON_PATH=x help_check -HELP").err, HasSubstr("source file unavailable\n"));
+    EXPECT_THAT(run("mkdir -p x/src/std; echo '////own' >x/src/std/help_check.cpp\n"
+                    "QUILLON_PATH=x help_check -help")
+                    .err,
+                HasSubstr("source file     x/src/std/help_check.cpp\n\n   own\n\n"));
+}
+
+TEST(frame, records_history_and_comments_that_can_be_read_back)
+{
+    EXPECT_THAT(output_of("USER=me history_line 'a b' c"),
+                ContainsRegex("^ ===>  ... ... .. ..:..:.. ....\n"
+                              "       Quillon 4.0 \\(user me\\) : history_line \"a b\" c\n$"));
+    EXPECT_THAT(output_of(concat("gen_single_node -c '(", std::string(600, 'x'),
+                                 "' | thin_snapshots -c ')Log' | tree_io_check")),
+                HasSubstr("\n )Log \n"));
+}
+
+TEST(frame, follows_the_precision_setting)
+{
+    EXPECT_THAT(output_of("QUILLON_PRECISION=5 gen_nodes -n 3"), HasSubstr("m  =  0.33333\n"));
+    EXPECT_THAT(output_of("QUILLON_PRECISION=0 gen_nodes -n 3"),
+                HasSubstr("m  =  0.333333333333333315\n"));
+}
+
+TEST(frame, keeps_both_streams_in_order_and_notices_lost_output)
+{
+    EXPECT_THAT(output_of("gen_nodes | tree_io_check 2>&1"),
+                testing::EndsWith(")Particle\n?\n  1\nNormal exit\n"));
+    expect_refusal("gen_nodes -n 5000 >/dev/full", "error: cannot write standard output");
+    expect_refusal("tree_print <.", "error: cannot read standard input");
+    EXPECT_EQ(run("gen_nodes | tree_print 2>/dev/full").status, 1);
+}
+
+TEST(frame, small_programs_print_what_they_should)
+{
+    EXPECT_THAT(output_of("random_between 7 7"),
+                ContainsRegex("^0.88851294 0.59642562 0.98809463 [0-9. ]+\n([0-9.]+ ){2}\n$"));
+    expect_refusal("random_between", "random_between N [S]");
+    EXPECT_EQ(run("hello_test").err, "Hello\n");
+}
+
+}  // namespace
+}  // namespace quillon
