@@ -34,6 +34,11 @@ void print_warning(std::string_view message)
     std::cerr << "warning: " << or_placeholder(message) << '\n';
 }
 
+void print_refusal(std::string_view action)
+{
+    std::cerr << "Fool: You canot " << action << "!\n";
+}
+
 void require_memory(std::size_t count, std::size_t bytes_each)
 {
     const long pages = sysconf(_SC_PHYS_PAGES);

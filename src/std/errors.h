@@ -19,6 +19,9 @@ namespace quillon {
 /// Writes "warning: " and the message to the error stream.
 void print_warning(std::string_view message);
 
+/// Says on the error stream that an action is not possible, and goes on.
+void print_refusal(std::string_view action);
+
 /// A fatal error unless `count` items could fit in this machine's memory. Call it before allocating
 /// by a number that the user gave: the system would promise the memory and then kill the process.
 void require_memory(std::size_t count, std::size_t bytes_each);
