@@ -1,0 +1,107 @@
+#include "star/observe/photometry.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace quillon {
+namespace {
+
+using testing::DoubleNear;
+using testing::Each;
+using testing::Pointwise;
+
+/// BC, U-B, B-V, V-R and R-I of a star of 100 Lsun whose mass gives it the gravity asked for.
+band_values colours_at(real temperature, real log_gravity)
+{
+    const real log_l = 2, log_t = std::log10(temperature);
+    const real mass = std::pow(10, log_gravity - 4 * log_t + log_l + 10.6071);
+    const ubvri m = compute_ubvri(log_l, log_t, mass);
+    return {4.75 - 2.5 * log_l - m.v, m.u - m.b, m.b - m.v, m.v - m.r, m.r - m.i};
+}
+
+struct colour_case {
+    real temperature;
+    real log_gravity;
+    band_values colours;
+};
+
+void expect_colours(std::initializer_list<colour_case> cases, real tolerance)
+{
+    for (const colour_case& c : cases)
+        EXPECT_THAT(colours_at(c.temperature, c.log_gravity),
+                    Pointwise(DoubleNear(tolerance), c.colours))
+            << c.temperature << " K, log g " << c.log_gravity;
+}
+
+TEST(photometry, follows_the_observed_dwarfs)
+{
+    // Pecaut & Mamajek (2013), from K8 to B1.
+    expect_colours({{3990, 4.65, {-1.03, 1.216, 1.363, 0.843, 0.789}},
+                    {4300, 4.63, {-0.75, 1.184, 1.240, 0.759, 0.661}},
+                    {4600, 4.59, {-0.52, 0.986, 1.090, 0.635, 0.547}},
+                    {5100, 4.56, {-0.26, 0.581, 0.884, 0.482, 0.438}},
+                    {5480, 4.49, {-0.14, 0.284, 0.730, 0.404, 0.382}},
+                    {6180, 4.35, {-0.04, 0.001, 0.530, 0.300, 0.299}},
+                    {7220, 4.17, {0.01, 0.053, 0.295, 0.166, 0.173}},
+                    {8100, 4.21, {0.00, 0.100, 0.160, 0.089, 0.097}},
+                    {9700, 4.10, {-0.21, -0.005, 0.000, 0.001, 0.003}},
+                    {12300, 4.05, {-0.73, -0.364, -0.109, -0.048, -0.060}},
+                    {17000, 4.05, {-1.54, -0.673, -0.178, -0.080, -0.112}},
+                    {20600, 4.08, {-2.03, -0.790, -0.215, -0.094, -0.136}},
+                    {26000, 4.00, {-2.58, -0.995, -0.278, -0.115, -0.210}}},
+                   0.1);
+
+    const ubvri sun = compute_ubvri({.luminosity = 1, .temperature = 5770, .mass = 1});
+    EXPECT_NEAR(sun.v, 4.83, 0.03);
+    EXPECT_NEAR(sun.b - sun.v, 0.65, 0.03);
+}
+
+TEST(photometry, passes_through_the_anchors)
+{
+    expect_colours({{2800, 2, {-4.400, 3.407, 2.617, 1.847, 2.615}},
+                    {2800, 4, {-3.793, 2.134, 2.108, 1.645, 2.185}},
+                    {5000, 2, {-0.098, 0.522, 0.888, 0.402, 0.399}},
+                    {5000, 4, {-0.232, 0.568, 0.883, 0.487, 0.439}},
+                    {10000, 2, {-0.299, -0.241, -0.075, 0.003, 0.008}},
+                    {10000, 4, {-0.281, -0.061, -0.047, -0.012, -0.010}},
+                    {30000, 2, {-2.964, -1.455, -0.233, -0.130, -0.137}},
+                    {30000, 4, {-3.010, -1.036, -0.286, -0.130, -0.137}}},
+                   1e-9);
+    EXPECT_NEAR(colours_at(2800, 0)[0], -5.006, 1e-9);
+    EXPECT_NEAR(colours_at(2800, 6)[0], -3.187, 1e-9);
+    EXPECT_NEAR(colours_at(50000, 0)[0], -5.076, 1e-9);
+    EXPECT_NEAR(colours_at(50000, 6)[0], -4.472, 1e-9);
+}
+
+TEST(photometry, extrapolates_along_the_nearest_pair_of_nodes)
+{
+    const auto u_minus_b = [](real t, real g) { return colours_at(t, g)[1]; };
+    const auto beyond = [](real first, real second, real steps) {
+        return second + steps * (second - first);
+    };
+    EXPECT_NEAR(u_minus_b(3000, 4.3), beyond(u_minus_b(3000, 3.5), u_minus_b(3000, 4), 0.6), 1e-9);
+    EXPECT_NEAR(u_minus_b(3000, -1), beyond(u_minus_b(3000, 0.5), u_minus_b(3000, 0), 2), 1e-9);
+    EXPECT_NEAR(u_minus_b(3000, 8), beyond(u_minus_b(3000, 5.5), u_minus_b(3000, 6), 4), 1e-9);
+    EXPECT_NEAR(u_minus_b(2800. * 2800 / 3000, 4),
+                beyond(u_minus_b(3000, 4), u_minus_b(2800, 4), 1), 1e-9);
+    EXPECT_NEAR(u_minus_b(50000. * 50000 / 45000, 4),
+                beyond(u_minus_b(45000, 4), u_minus_b(50000, 4), 1), 1e-9);
+}
+
+TEST(photometry, adds_fluxes_and_gives_dark_bodies_none)
+{
+    const photosphere sun{1, 5770, 1}, vega{40, 9600, 2.1};
+    band_values sum = fluxes_of(compute_ubvri(sun));
+    for (int band = 0; band < 5; ++band) sum[band] += fluxes_of(compute_ubvri(vega))[band];
+    EXPECT_THAT(fluxes_of(binary_ubvri(sun, vega)), Pointwise(DoubleNear(1e-12), sum));
+
+    for (const photosphere dark : {photosphere{0, 5770, 1}, {1, 0, 1}, {1, 1, 1}, {1, 5770, -1}}) {
+        EXPECT_THAT(fluxes_of(compute_ubvri(dark)), Each(0));
+        EXPECT_EQ(binary_ubvri(dark, sun).v, compute_ubvri(sun).v);
+        EXPECT_EQ(binary_ubvri(dark, dark).v, no_light);
+    }
+}
+
+}  // namespace
+}  // namespace quillon
