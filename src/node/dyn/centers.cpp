@@ -224,6 +224,13 @@ void reverse_stored_center_velocities(dyn& root)
     transform_stored_centers(root, [](phase_point p) { return phase_point{p.pos, -p.vel}; });
 }
 
+void forget_stored_centers(dyn& root)
+{
+    for (const std::string_view name : stored_center_names)
+        for (const char* const ending : {"_time", "_pos", "_vel"})
+            remove_quantity(root.get_dyn_chapter(), key(name, ending));
+}
+
 void shift_frame(dyn& root, const phase_point& shift)
 {
     for (dyn& n : daughters(root)) {
