@@ -1,0 +1,65 @@
+#include "node/dyn/models/king_profile.h"
+
+#include "support/reports.h"
+
+namespace quillon {
+namespace {
+
+TEST(king_profile, has_the_known_concentrations_and_radii)
+{
+    // From two independent integrations; radii in virial radii.
+    const struct {
+        real w0, concentration, tidal, half_mass, r10, r90;
+    } models[] = {
+        {3, 0.672043, 3.131075, 0.838793, 0.368646, 1.604273},
+        {7, 1.527740, 6.975221, 0.811333, 0.223533, 2.590328},
+        {-12, 2.738938, 6.208634, 0.978624, 0.154430, 2.657860},
+    };
+    for (const auto& known : models) {
+        SCOPED_TRACE(known.w0);
+        const king_profile profile = integrate_king_profile(known.w0);
+        const king_summary summary = summarize(profile);
+        const real unit = summary.virial_radius;
+        EXPECT_NEAR(std::log10(profile.tidal_radius()), known.concentration, 1e-5);
+        EXPECT_NEAR(profile.tidal_radius() / unit, known.tidal, 1e-4);
+        EXPECT_NEAR(summary.half_mass_radius / unit, known.half_mass, 1e-5);
+        EXPECT_NEAR(profile.shell_enclosing(0.1).radius / unit, known.r10, 1e-5);
+        EXPECT_NEAR(profile.shell_enclosing(0.9).radius / unit, known.r90, 3e-5);
+    }
+}
+
+TEST(king_profile, obeys_the_virial_theorem_at_every_depth)
+{
+    for (const real w0 : {0.01, 0.3, 1.0, 5.0, 16.0}) {
+        const king_summary summary = summarize(integrate_king_profile(w0));
+        EXPECT_NEAR(4 * summary.kinetic_energy * summary.virial_radius, 1, 5e-4) << w0;
+        EXPECT_LE(summary.core_mass, 1) << w0;
+    }
+}
+
+TEST(king_profile, with_a_cutoff_is_a_shallower_model)
+{
+    const king_profile cut = integrate_king_profile(-10, 0.3);
+    EXPECT_NEAR(std::log10(cut.tidal_radius()), 1.527740, 1e-5);
+}
+
+TEST(king_distribution, draws_bound_speeds_with_the_right_dispersion)
+{
+    constexpr int draws = 20000;
+    const king_distribution speeds(2);
+    for (const real depth : {0.2, 1.0, 9.0}) {
+        real sum = 0;
+        for (int i = 0; i < draws; ++i) {
+            const real vsq = square(speeds.draw_speed(-2 - depth));
+            ASSERT_LE(vsq, 2 * depth);
+            sum += vsq;
+        }
+        EXPECT_NEAR(sum / draws / speeds.mean_square_speed(-2 - depth), 1, 0.02) << depth;
+    }
+    // Near the edge the distribution is that of a polytrope of index 5/2.
+    EXPECT_NEAR(speeds.mean_square_speed(-2.001), 6.0 / 7 * 0.001, 1e-6);
+    EXPECT_EQ(speeds.draw_speed(-2 - 1e-9), 0);
+}
+
+}  // namespace
+}  // namespace quillon

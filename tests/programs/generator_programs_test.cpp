@@ -1,0 +1,156 @@
+#include <algorithm>
+
+#include "node/tree_search.h"
+#include "std/quantities.h"
+#include "support/direct_sums.h"
+#include "support/reports.h"
+
+namespace quillon {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<real> radii_of(const dyn& root)
+{
+    std::vector<real> radii;
+    for (const dyn& star : daughters(root)) radii.push_back(length(star.get_pos()));
+    return radii;
+}
+
+TEST(generators, make_models_in_standard_units)
+{
+    for (const char* const command :
+         {"gen_plummer -n 300 -s 1", "gen_plummer -n 2 -r 1 -s 1", "gen_sphere -n 300 -s 2",
+          "gen_king -n 300 -w 7 -s 3", "gen_king -n 300 -w 0.1 -b 0.5 -s 4",
+          "gen_nodes -n 300 | assign_masses -u 20 -m 1 -s 5 | gen_king -w 5 -s 6"}) {
+        SCOPED_TRACE(command);
+        const tree<dyn> root = system_from(command);
+        const direct_sums sums(*root);
+        EXPECT_NEAR(sums.mass, 1, 1e-13);
+        EXPECT_NEAR(sums.energy(), -0.25, 1e-13);
+        EXPECT_NEAR(sums.virial_ratio(), 0.5, 1e-13);
+        EXPECT_LT(length(sums.moment) + length(sums.momentum), 1e-14);
+        EXPECT_EQ(getrq(root->get_log_chapter(), "initial_rvirial"), 1);
+    }
+}
+
+TEST(generators, repeat_themselves_for_a_seed)
+{
+    const auto radii = [](const char* command) { return radii_of(*system_from(command)); };
+    EXPECT_EQ(radii("gen_king -n 9 -w 4 -s 1"), radii("gen_king -n 9 -w -4 -s 1"));
+    EXPECT_NE(radii("gen_king -n 9 -w 4 -s 1"), radii("gen_king -n 9 -w 4 -s 2"));
+
+    const outcome from_clock = run("gen_plummer -n 9 -o");
+    const int seed = static_cast<int>(number_after(from_clock.err, "gen_plummer: random seed = "));
+    EXPECT_EQ(radii_of(*tree_from<dyn>(from_clock.out)),
+              radii(concat("gen_plummer -n 9 -s ", seed).c_str()));
+}
+
+TEST(gen_plummer, has_the_speeds_of_an_equilibrium_at_every_radius)
+{
+    // With scale length a, the mean square speed at r is 1 / (2 sqrt(r^2 + a^2)).
+    const real a = 3 * pi / 16;
+    const tree<dyn> root = system_from("gen_plummer -n 8000 -u -R -s 1");
+    std::array<real, 4> quartiles{};
+    int place = 0;
+    for (const dyn& star : daughters(*root))
+        quartiles.at(place++ / 2000) +=
+            square(star.get_vel()) * 2 * std::hypot(length(star.get_pos()), a) / 2000;
+    EXPECT_THAT(quartiles, testing::Each(testing::DoubleNear(1, 0.05)));
+    EXPECT_NEAR(radii_of(*root)[4000], 1.305 * a, 0.05);
+
+    const std::vector<real> cut = radii_of(*system_from("gen_plummer -n 2000 -u -r 1 -s 1"));
+    EXPECT_NEAR(*std::max_element(cut.begin(), cut.end()), 1, 0.03);
+}
+
+TEST(gen_king, samples_its_profile)
+{
+    // W0 = 7: in core radii the tidal radius is 33.71, and the virial radius 4.833.
+    const tree<dyn> root = system_from("gen_king -n 2500 -w 7 -u -s 1");
+    std::vector<real> radii = radii_of(*root);
+    std::sort(radii.begin(), radii.end());
+    EXPECT_NEAR(radii[1250] / 4.833, 0.8113, 0.06);
+    EXPECT_NEAR(radii[2250] / 4.833, 2.590, 0.15);
+    EXPECT_LT(radii.back(), 33.71);
+    EXPECT_NEAR(direct_sums(*root).virial_ratio(), 0.5, 0.03);
+    EXPECT_NEAR(getrq(root->get_log_chapter(), "initial_rtidal_over_rvirial"), 6.9752, 1e-4);
+    EXPECT_FALSE(has_quantity(root->get_log_chapter(), "initial_rvirial"));
+}
+
+TEST(gen_king, records_the_true_mass_and_radius_of_given_particles)
+{
+    const tree<dyn> root = system_from("gen_nodes -n 30 -m 3 | gen_king -w 5 -s 1");
+    EXPECT_NEAR(getrq(root->get_log_chapter(), "initial_mass"), 3, 1e-12);
+    EXPECT_NEAR(getrq(root->get_log_chapter(), "initial_rvirial"),
+                direct_sums(*root).virial_radius(), 1e-5);
+}
+
+TEST(gen_king, prints_tables_in_place_of_a_snapshot)
+{
+    const outcome scaled = run("gen_king -n 1 -w 3 -T 2");
+    EXPECT_EQ(scaled.out, "");
+    EXPECT_NEAR(number_after(scaled.err, "Rt/Rvir = "), 3.131075, 1e-4);
+    const std::vector<real> edge = numbers_in(lines_of(scaled.err).back());
+    ASSERT_EQ(edge.size(), 10U);
+    EXPECT_NEAR(edge[5], 3.131, 0.015);
+    EXPECT_NEAR(edge[9], 1, 1e-6);
+
+    EXPECT_THAT(run("gen_king -n 1 -w 3 -T 1").err, testing::StartsWith("1  -2.6"));
+    EXPECT_THAT(run("gen_king -n 1 -w 3 -T 3").err, HasSubstr("zone 700  r = "));
+}
+
+TEST(assign_plummer, slices_by_the_masses_whatever_the_root_says)
+{
+    // The root says 1, and the masses add up to 12.
+    const tree<dyn> root = system_from("gen_pythagorean | assign_plummer -s 1");
+    EXPECT_EQ(direct_sums(*root).mass, 12);
+
+    std::vector<real> radii =
+        radii_of(*system_from("gen_nodes -n 2000 -m 7 | assign_plummer -s 1"));
+    std::sort(radii.begin(), radii.end());
+    EXPECT_NEAR(radii[1000], 1.305, 0.03);
+}
+
+TEST(generators, lay_out_fixed_figures)
+{
+    const tree<dyn> triangle = system_from("gen_pythagorean -i");
+    EXPECT_EQ(find_node_by_index(1, *triangle)->get_pos(), (vec3{1, 3, 0}));
+    EXPECT_DOUBLE_EQ(direct_sums(*triangle).energy(), -769.0 / 60);
+
+    const tree<dyn> text = system_from("gen_text", "a b\n\n\tc\n");
+    EXPECT_EQ(count_daughters(*text), 3);
+    EXPECT_THAT(find_node_by_index(3, *text)->get_pos(), IsNearVector(vec3{0.4 / 3, 0, 0}, 1e-15));
+    EXPECT_NEAR(find_node_by_index(2, *text)->get_pos().y, 0.1, 1e-15);
+
+    EXPECT_THAT(radii_of(*system_from("gen_king -n 1 -w 5")), ElementsAre(0));
+    EXPECT_FALSE(system_from("gen_plummer -n 0")->has_daughters());
+}
+
+TEST(generators, refuse_what_gives_no_model)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"gen_king -n 5", "gen_king: please specify the dimensionless depth with -w #"},
+        {"gen_king -n 5 -w 3 -b 1", "gen_king: beta < 1 required"},
+        {"gen_king -n 0 -w 3", "error: gen_king: n > 0 required"},
+        {"gen_king -w 3", "error: gen_king: n > 0 required"},
+        {"gen_king -n 5 -w -17", "error: gen_king: must specify w0 < 16"},
+        {"gen_king -n 5 -w 0", "give no model"},
+        {"gen_king -n 5 -w 1e-9", "give no model"},
+        {"gen_king -n 5 -w 3 -b -1e308", "give no model"},
+        {"echo 2 3 0 1 0 0 0 0 1 0 0 0 0 0 0 0 0 | import_columns | gen_king -w 3",
+         "cannot be scaled"},
+        {"gen_plummer", "gen_plummer: specify the number # of particles with -n#"},
+        {"gen_plummer -n -1", "n < 0 not allowed"},
+        {"gen_plummer -n 5 -m 1.1", "mass cut"},
+        {"gen_plummer -n 5 -r 0", "radius cut"},
+        {"gen_plummer -n 2000000000", "not enough memory"},
+        {"gen_sphere -n 0", "gen_sphere: n < 1 not allowed"},
+        {"gen_single_node | assign_plummer", "no particles with mass"},
+        {"echo | gen_text", "no text"},
+    };
+    for (const auto& [command, message] : cases) expect_refusal(command, message);
+}
+
+}  // namespace
+}  // namespace quillon
