@@ -80,6 +80,8 @@ real orbital_period_in_days(real semi_major_axis, real total_mass)
 
 real roche_lobe_radius_of_orbit(real separation, real mass, real companion_mass)
 {
+    if (mass <= 0) return 0;
+    if (companion_mass <= 0) return separation * 0.49 / 0.6;
     const real p = std::cbrt(mass / companion_mass);
     return separation * 0.49 * square(p) / (0.6 * square(p) + std::log(1 + p));
 }

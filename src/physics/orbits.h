@@ -17,6 +17,7 @@ real relative_speed_at_infinity(real speed, real separation, real mass, real com
 real orbital_period_in_days(real semi_major_axis, real total_mass);
 
 /// Radius of a star's Roche lobe, in the unit of the separation (Eggleton 1983; good to 1%).
+/// A mass of 0 gives the limit of the formula.
 real roche_lobe_radius_of_orbit(real separation, real mass, real companion_mass);
 
 /// A rough solution of Kepler's equation, for drawing orbital phases: the iteration stops at the

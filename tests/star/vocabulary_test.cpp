@@ -1,0 +1,59 @@
+#include "star/vocabulary.h"
+
+#include <gtest/gtest.h>
+
+#include "star/binary_vocabulary.h"
+
+namespace quillon {
+namespace {
+
+TEST(vocabulary, the_numbers_in_files_keep_their_names)
+{
+    const std::pair<int, const char*> cases[] = {
+        {-3, "static_star"}, {3, "main_sequence"}, {10, "helium_star"}, {13, "helium_dwarf"},
+        {18, "neutron_star"}, {20, "Disintegrated"}, {22, "unknown_stellar_type"},
+    };
+    for (const auto& [number, name] : cases) EXPECT_EQ(stellar_type_name(stellar_type{number}), name);
+    EXPECT_EQ(stellar_type_short_name(stellar_type::black_hole), "bh");
+    EXPECT_EQ(binary_type_string(binary_type{6}), "merged");
+    EXPECT_EQ(binary_type_string(binary_type::unknown), "unknown_binary_type");
+    EXPECT_EQ(spectral_type_name(spectral_type::binary), "bin");
+    EXPECT_EQ(spectral_type_name(spectral_type::none), " ");
+}
+
+TEST(vocabulary, names_are_read_back_but_for_the_known_exceptions)
+{
+    for (int number = -3; number <= 20; ++number)
+        EXPECT_EQ(stellar_type_from_name(stellar_type_name(stellar_type{number})),
+                  stellar_type{number});
+    EXPECT_EQ(stellar_type_from_name("binary"), stellar_type::not_a_star);
+    EXPECT_EQ(binary_type_from_name("spiral_in"), binary_type::spiral_in);
+    EXPECT_EQ(binary_type_from_name("Detached"), binary_type::unknown);
+    EXPECT_EQ(special_feature_from_name("disintegrated"), special_feature::disintegrated);
+    EXPECT_EQ(stellar_type_summary_from_name("zams"), stellar_type_summary::zams);
+    EXPECT_EQ(stellar_type_summary_from_name("white_dwarf"), stellar_type_summary::white_dwarf);
+    EXPECT_EQ(stellar_type_summary_from_name("ZAMS"), stellar_type_summary::unknown);
+    EXPECT_EQ(stellar_type_summary_from_name("neutron_remnant"), stellar_type_summary::unknown);
+}
+
+TEST(vocabulary, classifies_familiar_stars)
+{
+    const struct {
+        real temperature, luminosity;
+        const char *type, *luminosity_class;
+    } cases[] = {
+        {5800, 1, "G2", "V"},        // the Sun
+        {10000, 40, "B9.5", "V"},    // on a boundary
+        {4290, 170, "K5", "III"},    // Arcturus
+        {3600, 1e5, "M5", "I"},      // Betelgeuse
+        {45000, 5e5, "O6", "V"}, {2500, 1e-3, "M8", "V"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(spectral_type_name(spectral_type_from_temperature(c.temperature)), c.type);
+        EXPECT_EQ(lum_class_name(lum_class_of(c.temperature, c.luminosity)), c.luminosity_class)
+            << c.type;
+    }
+}
+
+}  // namespace
+}  // namespace quillon
