@@ -38,10 +38,15 @@ TEST(orbits, random_separations_have_the_time_average)
 
 TEST(supernova_orbit, agrees_with_the_elements_of_the_kicked_vectors)
 {
-    const supernova_in_binary event{.semi_major_axis = 50, .separation = 50, .mass = 4,
-                                    .companion_mass = 9, .remnant_mass = 1.4,
-                                    .companion_mass_after = 9, .kick_speed = 90,
-                                    .theta = 0.7, .phi = 2.1};
+    const supernova_in_binary event{.semi_major_axis = 50,
+                                    .separation = 50,
+                                    .mass = 4,
+                                    .companion_mass = 9,
+                                    .remnant_mass = 1.4,
+                                    .companion_mass_after = 9,
+                                    .kick_speed = 90,
+                                    .theta = 0.7,
+                                    .phi = 2.1};
     const vec3 position{0, 0, 50};
     const vec3 old_velocity{std::sqrt(gravity * 13 / 50), 0, 0};
     const vec3 kick =

@@ -1,0 +1,202 @@
+#include <cmath>
+#include <span>
+
+#include "support/reports.h"
+#include "support/shell.h"
+
+namespace quillon {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+// Four binaries up to 1000 Myr, when the turn-off mass is near 2 Msun.
+const std::string four_binaries =
+    // 1: mass transfer leaves a helium dwarf beside a blue straggler.
+    "1 0 100 0.5 1a 3 3 30 1b 3 1.5 20\n"
+    "1 300 80 0 1a 5 3 -1 1b 3 1.5 20\n"
+    "1 400 200 0 1a 13 0.4 30 1b 3 3.2 90\n"
+    "1 1000 200 0 1a 13 0.4 30 1b 3 3.2 90\n"
+    // 2: contact, and a merger into star 2.
+    "2 0 5 0 1a 3 1.5 0.5 1b 3 1.4 0.5\n"
+    "2 600 3 0 1a 3 1.5 0 1b 3 1.4 -0.1\n"
+    "2 600 0 0 1a 20 0 0 1b 3 2.9 2\n"
+    "2 1000 0 0 1a 20 0 0 1b 3 2.9 2\n"
+    // 3: a supernova disrupts it.
+    "3 0 5000 0 1a 3 12 2000 1b 3 1 900\n"
+    "3 18 5000 0 1a 8 11 1000 1b 3 1 900\n"
+    "3 20 5000 1.5 1a 18 1.4 1.5e-05 1b 3 1 1\n"
+    "3 1000 5000 1.5 1a 18 1.4 1.5e-05 1b 3 1 1\n"
+    // 4: nothing happens.
+    "4 0 900 0.2 1a 3 1 340 1b 3 1 340\n"
+    "4 1000 900 0.2 1a 3 1 340 1b 3 1 340\n";
+
+const std::string header =
+    "     ps pl bd ms   hy hg gs hb sg   co he gh cd hd od TZO   xp rp ns bh di\n";
+
+std::string report_of(const std::string& command)
+{
+    const outcome result = run(command, four_binaries);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return result.err;
+}
+
+/// For each second line written, the record that matched: its number, time and first label.
+std::vector<std::string> matches_of(const std::string& command,
+                                    const std::string& input = four_binaries)
+{
+    return lines_of(output_of(command + " | awk 'NR % 2 == 0 { print $1, $2, $5 }'", input));
+}
+
+TEST(hist_snapshot, counts_each_binary_at_the_time_of_its_last_record)
+{
+    EXPECT_EQ(report_of("hist_snapshot -t 1000"),
+              "Time = 1000 [Myr]\n\nbinaries_read = 4\n     Detached population\n" + header +
+                  "   ms 0 0 0 1   0 0 0 0 0   0 0 0 0 0 0 0   0 0 0 0 0\n"
+                  "\n     Summary:\n (ms, ms)\t1\n\n     ---No contact Binaries---\n\n"
+                  "     Single population\n" +
+                  header +
+                  "\n      0 0 0 2   0 0 0 0 0   0 0 0 0 0 0 0   0 0 1 0 0\n"
+                  "\n     Blue straggler population (pl=merged, di=dissrupted)\n\n"
+                  "      0 1 0 0   0 0 0 0 0   0 0 0 0 1 0 0   0 0 0 0 0\n"
+                  "Total number of binaries read: 4\n");
+    EXPECT_THAT(report_of("hist_snapshot -t 300 -N"),
+                HasSubstr("contact population\n" + header + "   ms 0 0 0 0   0 25 0"));
+}
+
+TEST(hist_birthrate, counts_each_change_of_state_once)
+{
+    // Detached: 4 (ms,ms), (hd,ms), (sg,ms). In contact: 2. Single: the merger and two stars.
+    const std::string report = report_of("hist_birthrate -t 1000");
+    EXPECT_EQ(number_after(report, "total_number_of_binaries ="), 11);
+    EXPECT_THAT(report, HasSubstr(" (ms, ms)\t4\n (ms, sg)\t1\n (ms, hd)\t1\n"));
+    EXPECT_THAT(report, HasSubstr(" (ms, ms)\t1\n (ms, hg)\t1\n"));
+    EXPECT_NEAR(number_after(report_of("hist_birthrate -t 1000 -N 100"), "(ms, ms)"), 400.0 / 11,
+                1e-4);
+    EXPECT_NEAR(number_after(report_of("hist_birthrate -t 500 -x 200 -c 3"), "(ms, hd)"),
+                3 * std::exp(-0.5), 1e-5);
+}
+
+TEST(hist_population, weights_each_state_by_how_long_it_lasted)
+{
+    const std::string report = report_of("hist_population -t 1000");
+    EXPECT_EQ(number_after(report, "total_number_of_binaries ="), 4 * 1000 + 980);
+    EXPECT_THAT(report, HasSubstr(" (ms, ms)\t1918\n (ms, gl)\t2\n (ms, dw)\t600\n"));
+    EXPECT_NEAR(number_after(report_of("hist_population -t 500 -x 200 -c 3"), "(ms, ge)"),
+                600 * (std::exp(-0.5) - std::exp(-1)), 1e-3);
+    EXPECT_THAT(report_of("hist_population -N 1234"), Not(HasSubstr("nan")));
+}
+
+TEST(hist_reduce, selects_by_types_and_ranges)
+{
+    EXPECT_THAT(matches_of("hist_reduce"), IsEmpty());
+    EXPECT_THAT(matches_of("hist_reduce -P ms -S wd"), ElementsAre("1 400 1a", "1 1000 1a"));
+    EXPECT_THAT(matches_of("hist_reduce -P ms -S hd -m 3.2 -f"), ElementsAre("1 400 1a"));
+    EXPECT_THAT(matches_of("hist_reduce -P ms -S hd -M 3.2"), IsEmpty());
+    EXPECT_THAT(matches_of("hist_reduce -P ms -S ms -a 900 -t 1000"),
+                ElementsAre("3 0 1a", "4 0 1a"));
+    EXPECT_THAT(report_of("hist_reduce -P dwarf"), HasSubstr("warning: no stellar type"));
+}
+
+TEST(hist_reduce, lists_radii_and_takes_a_census)
+{
+    const std::string listing = report_of("hist_reduce -R");
+    // Equal masses have lobes of 0.37892 times the separation.
+    EXPECT_NEAR(number_after(listing, "900 0.2\t1a 3 1 "), 900 * 0.37892 - 340, 1e-3);
+    EXPECT_THAT(listing, HasSubstr("1 300\t80 0\t1a 5 3 1e+06\t"));
+    EXPECT_THAT(listing, HasSubstr("2 1000\t0 0\t1a 20 0 -0\t1b 3 2.9 -2\n"));
+
+    EXPECT_THAT(report_of("hist_reduce -T 1000 -v"),
+                HasSubstr("Number of Mergers: 1\n     Detached population\n" + header +
+                          "   ms 0 0 0 1   0 0 0 0 0   0 0 0 0 0 0 0   0 0 0 0 0\n"
+                          "     ---No contact Binaries---\n     Single population\n" +
+                          header + "      0 0 0 2 "));
+    EXPECT_THAT(report_of("hist_reduce -T 2000"), HasSubstr("---No detached binaries---"));
+}
+
+TEST(hist_findtype, writes_the_named_star_first)
+{
+    EXPECT_THAT(matches_of("hist_findtype"), ElementsAre("1 0 1a", "2 0 1a", "3 0 1a", "4 0 1a"));
+    EXPECT_EQ(output_of("hist_findtype -P ms -S white_dwarf -q 0.1 -Q 0.2", four_binaries),
+              "1 0\t100 0.5\t1b 3 1.5 20\t1a 3 3 30\n1 400\t200 0\t1b 3 3.2 90\t1a 13 0.4 30\n");
+    EXPECT_THAT(matches_of("hist_findtype -P ms -S white_dwarf -q 0.2"), IsEmpty());
+    EXPECT_THAT(matches_of("hist_findtype -P ns -B disrupted -f"),
+                ElementsAre("3 20 1a", "3 1000 1a"));
+    EXPECT_EQ(lines_of(output_of("hist_findtype -B contact -R", four_binaries)).size(), 4U);
+}
+
+TEST(hist_findtype, measures_the_window_from_the_first_star_of_the_type)
+{
+    const std::string double_dwarf =
+        "7 0 90 0 1a 3 2 9 1b 3 3 9\n7 400 90 0 1a 3 2 9 1b 12 0.7 9\n"
+        "7 900 90 0 1a 8 2 9 1b 12 0.7 9\n7 1000 9 0 1a 12 0.6 2 1b 12 0.7 2\n";
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"-P cd -S cd -t 601", {"7 1000 1b"}},
+        {"-P cd -S cd -t 600", {}},
+        {"-P wd -S wd -t 101", {"7 1000 1b"}},
+        {"-P wd -S wd -t 100", {"7 1000 1a"}},
+    };
+    for (const auto& [options, expected] : cases)
+        EXPECT_EQ(matches_of(concat("hist_findtype ", options), double_dwarf), expected) << options;
+}
+
+TEST(hist_scenarios, lists_the_states_of_each_scenario)
+{
+    EXPECT_EQ(run("hist_scenarios -T 5", four_binaries + "5 0 70 0 1a 3 1 9 1b 3 1 9\n").err,
+              "End time = 5 [Myr]\n\nScn. # \t freq.\n"
+              "0\t1:  (ms,ms);[hg,ms);(hd,ms);(hd,ms);\n"
+              "1\t1:  (ms,ms);[ms,ms];{ms};{ms};\n"
+              "2\t1:  (ms,ms);(sg,ms);)ns,ms(;)ns,ms(;\n"
+              "3\t2:  (ms,ms);(ms,ms);\n"
+              "Binaries read = 5\nTotal number of scenarios recognized: 4\n");
+}
+
+TEST(hist_reorder, joins_records_by_the_first_label_without_a_limit)
+{
+    constexpr int labels = 6000;
+    std::string input;
+    for (const int time : {0, 1})
+        for (int k = 0; k < labels; ++k)
+            input +=
+                concat(k == 2 ? -1 : 10 * k + time, ' ', time, " 9 0 s", k, " 3 1 1 b 3 1 1\n");
+    const outcome result = run("hist_reorder | cut -f 1", input);
+    const auto lines = lines_of(result.out);
+    ASSERT_EQ(lines.size(), 2U * labels);
+    EXPECT_THAT(std::span(lines).first(6), ElementsAre("0 0", "0 1", "10 0", "10 1", "2 0", "2 1"));
+    EXPECT_EQ(number_after(result.err, "Binaries read ="), 2 * labels - 1);
+    EXPECT_EQ(number_after(result.err, "binaries found:"), labels);
+}
+
+TEST(hist_supernovae, counts_by_the_progenitor)
+{
+    const std::string collapse =
+        "5 0 1 0 1a 18 1.4 1 1b 14 1.3 1\n5 9 1 0 1a 18 1.4 1 1b 17 1.3 1\n";
+    EXPECT_EQ(run("hist_supernovae -N", four_binaries + collapse).err,
+              "n_sn = 2\nNormalized to 100%\n     Supernova population 0.02\n"
+              "nat\tIa\tIb\tIc\tII\tIIL\tIIP\tIV\t\n0\t50\t0\t0\t50\t0\t0\t0\t\n"
+              "Total number of binaries read: 5\n");
+}
+
+TEST(reducers, end_with_255_when_the_input_lacks_what_they_need)
+{
+    const struct {
+        const char* command;
+        std::string input;
+        const char* message;
+    } cases[] = {
+        {"hist_reduce", "", "no history record"},
+        {"hist_scenarios", "(Particle\n", "line 1 "},
+        {"hist_population -t 1001", four_binaries, "ERROR: snap_time not reached"},
+        {"head -8 | hist_supernovae", four_binaries, "---No supernovae---"},
+    };
+    for (const auto& c : cases) {
+        const outcome result = run(c.command, c.input);
+        EXPECT_EQ(result.status, 255) << c.command;
+        EXPECT_THAT(result.err, HasSubstr(c.message));
+    }
+}
+
+}  // namespace
+}  // namespace quillon
