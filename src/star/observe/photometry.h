@@ -25,6 +25,8 @@ struct photosphere {
     real luminosity = 0;   ///< [Lsun]
     real temperature = 0;  ///< [K]
     real mass = 0;         ///< [Msun]
+
+    bool shines() const { return luminosity > 0 && temperature > 0; }
 };
 
 /// From log10 of the luminosity [Lsun] and of the effective temperature [K], and the mass [Msun].

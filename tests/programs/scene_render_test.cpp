@@ -1,0 +1,169 @@
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "support/reports.h"
+#include "support/shell.h"
+#include "support/star_snapshots.h"
+
+namespace quillon {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::Pointwise;
+
+/// The first group of every match.
+std::vector<std::string> matches(const std::string& text, const std::string& pattern)
+{
+    const std::regex expression(pattern);
+    return {std::sregex_token_iterator(text.begin(), text.end(), expression, 1), {}};
+}
+
+/// The numbers in each statement that places this object.
+std::vector<std::vector<real>> objects(const std::string& scene, const std::string& name)
+{
+    std::vector<std::vector<real>> found;
+    for (const std::string& body : matches(scene, "object \\{ " + name + "([^]*?)> \\}\n"))
+        found.push_back(numbers_in(std::regex_replace(body, std::regex("[<>,]"), " ")));
+    return found;
+}
+
+auto near(const std::vector<real>& values, real tolerance = 1e-5)
+{
+    return Pointwise(DoubleNear(tolerance), values);
+}
+
+std::string stream_of(int snapshots)
+{
+    std::string stream;
+    for (int time = 1; time <= snapshots; ++time) stream += cluster(dwarf("1"), time);
+    return stream;
+}
+
+const std::string menagerie = cluster(
+    particle({"6a+6b", 1, {1, 2, 3}, {}, star_lines("main_sequence", 1)}) +
+        particle({"2", 1, {}, {}, star_lines("carbon_dwarf", 1, 9, 30000, 0.25)}) +
+        particle({"3", 8, {}, {}, star_lines("black_hole", 8, 99) + "  Class = accreting\n"}) +
+        particle({"1a+218b", 1, {}, {}, star_lines("neutron_star", 1, 1e-2, 577000)}),
+    16.0429);
+
+TEST(scene_render, chooses_and_numbers_the_frames)
+{
+    const struct {
+        const char* options;
+        std::vector<std::string> frames, times;
+        int status = 0;
+    } cases[] = {
+        {"", {"0001", "0002", "0003", "0004", "0005"}, {"1", "2", "3", "4", "5"}},
+        {"-N 4 -s 1 -n 6", {"0007", "0008"}, {"1", "3"}},
+        {"-N 2 -s 2", {"0001"}, {"1"}},
+        {"-N 5 -s 1", {"0001", "0002", "0003"}, {"1", "3", "5"}},
+        {"-S 3", {"0004", "0005"}, {"4", "5"}},
+        {"-S 3 -s 1", {"0002"}, {"4"}},
+        {"-s 2", {"0001", "0002"}, {"1", "4"}, 1},
+        {"-S 6", {}, {}, 1},
+        {"-n 9998", {"9999"}, {"1"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const outcome result = run(concat("scene_render ", c.options), stream_of(5));
+        EXPECT_EQ(matches(result.out, "filename = quillon_(.*)\\.pov"), c.frames);
+        EXPECT_EQ(matches(result.out, "\"Time = (.*) N-body \" 0.125, 0"), c.times);
+        EXPECT_EQ(result.status, c.status);
+    }
+}
+
+TEST(scene_render, writes_the_encoder_file_and_goes_on_without_it)
+{
+    const scratch_folder folder;
+    folder.output_of("scene_render");
+    EXPECT_THAT(folder.read("paramfile.mpeg"), HasSubstr("quillon_*.ppm   [0001-0999]\n"));
+    folder.output_of("scene_render -N 25 -W 640 -H 480");
+    EXPECT_THAT(folder.read("paramfile.mpeg"),
+                testing::AllOf(HasSubstr(" 640x480\n"), HasSubstr("GOP_SIZE        25\n"),
+                               HasSubstr("[0001-0024]")));
+
+    const outcome result = folder.run("mkdir keep; scene_render -f keep", stream_of(1));
+    EXPECT_THAT(result.err, HasSubstr("error: couldn't create file keep\n"));
+    EXPECT_THAT(result.out, HasSubstr("single_star"));
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST(scene_render, moves_the_camera_or_lets_it_ride_with_a_star)
+{
+    EXPECT_THAT(matches(output_of("scene_render -X -5 -x 5 -y 2 -N 2 -a 1", stream_of(2)),
+                        "   location (.*)"),
+                ElementsAre("< 0, 1, -10 >", "< 5, 2, -10 >"));
+
+    const std::string members = dwarf("1", 1, {1, 0, 0}, {0, 1, 0}) + dwarf("2", 1, {1, 0, 4});
+    const std::string pair =
+        cluster(particle({.label = "p", .pos = {2, 1, 0}, .daughters = members}));
+    const std::string in_plane = output_of("scene_render -I 1 -L 2 -h", pair);
+    EXPECT_THAT(in_plane, HasSubstr("location < 3, 3, 0 >"));
+    EXPECT_THAT(matches(in_plane, "(inf|nan|light_source|text \\{|HRD)"), IsEmpty());
+    EXPECT_THAT(output_of("scene_render -I 2", pair), HasSubstr("camera = < 3, 1, -2.5 >"));
+
+    for (const char* options : {"-I 3", "-F Q"}) {
+        const outcome result = run(concat("scene_render ", options), pair);
+        EXPECT_EQ(result.status, 255);
+        EXPECT_EQ(result.out, "");
+    }
+    expect_refusal("scene_render -N 0", "-N must be at least 1", pair);
+    expect_refusal("scene_render -L 1e200", "not finite", pair);
+}
+
+TEST(scene_render, draws_stars_by_their_light_and_type)
+{
+    // The Sun has B = 5.48, V = 4.83 and R = 4.47.
+    const std::string visual = output_of("scene_render -h -L 2", menagerie);
+    EXPECT_THAT(objects(visual, "single_star").at(0),
+                near({10.47 / 17.4, 1 - std::sqrt(8.17 / 18.8), square(9.52 / 22),
+                      0.4 * std::sqrt(0.30103), 1, 2, 3},
+                     0.005));
+    EXPECT_THAT(objects(visual, "Red_Sphere").at(0), near({1 - 3.761176 / 4.78, 1. / 7, 0}));
+    EXPECT_EQ(objects(visual, "Red_Sphere").size(), 3);
+    EXPECT_THAT(objects(visual, "Pl_Nebula"), ElementsAre(near({1.5, 0, 0, 0})));
+    EXPECT_THAT(objects(visual, "Accretion_Disc"), ElementsAre(near({0.141421, 0, 0, 0})));
+    EXPECT_THAT(objects(visual, "KStar"), ElementsAre(near({cube(0.375) * 8, 1, 2, 3})));
+    EXPECT_THAT(objects(visual, "OStar"), IsEmpty());
+
+    const auto remnants = objects(output_of("scene_render -F X", menagerie), "single_star");
+    ASSERT_EQ(remnants.size(), 3);
+    EXPECT_GT(remnants[0][0], 0.5);
+    EXPECT_EQ(remnants[0][1] + remnants[0][2], 0);
+    EXPECT_THAT(remnants[1], near({1, 1, 1, 0.8, 0, 0, 0}));
+    EXPECT_THAT(remnants[2], near({1, 0, 1.5, 0.15, 0, 0, 0}));
+}
+
+TEST(scene_render, keeps_the_scene_whole_for_particles_without_stars)
+{
+    const std::string members = particle({"1", 4, {1, 0, 0}}) + particle({"2", 0});
+    const std::string pair =
+        cluster(particle({.label = "p", .pos = {2, 1, 0}, .daughters = members}), 22.5);
+    EXPECT_THAT(objects(output_of("scene_render -B", pair), "simple_star"),
+                ElementsAre(near({1, 1, 1, 2 / 1.5, 3, 1, 0})));
+
+    const outcome result = run("scene_render -h", pair);
+    EXPECT_THAT(result.err, HasSubstr("No stellar information found for: 2"));
+    EXPECT_THAT(result.out, Not(HasSubstr("No stellar")));
+    EXPECT_EQ(std::ranges::count(result.out, '{'), std::ranges::count(result.out, '}'));
+}
+
+TEST(scene_render, names_only_objects_that_the_include_file_declares)
+{
+    std::ifstream file(source_tree() / "src/star/scene/astro.inc");
+    const std::string scenes = output_of("scene_render -h", menagerie) +
+                               output_of("scene_render -B", cluster(dwarf("1a+218b"), 9.25));
+    const std::string declarations = concat(file.rdbuf(), scenes);
+    const auto names = matches(scenes, "object \\{ (\\w+)");
+    EXPECT_EQ(std::set(names.begin(), names.end()).size(), 10);
+    for (const std::string& name : names) EXPECT_THAT(declarations, HasSubstr("#declare " + name));
+}
+
+}  // namespace
+}  // namespace quillon
