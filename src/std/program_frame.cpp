@@ -60,6 +60,7 @@ void program_frame::read_options()
 void program_frame::refuse_usage() const
 {
     print_usage_line(*style.usage_stream, command_line.front(), letters);
+    *style.usage_stream << style.text_after_usage;
     if (style.help_after_usage) print_program_help(source_path, 1);
     end_program(1);
 }

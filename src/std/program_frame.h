@@ -15,6 +15,8 @@ struct frame_style {
     /// Whether the help follows the usage line after a bad option.
     bool help_after_usage = true;
     std::ostream* usage_stream = &std::cerr;
+    /// A program's own summary of its options, printed straight after the usage line.
+    std::string_view text_after_usage = {};
 };
 
 /// What every program shares: the standard streams, the help, the options and the last flush.
@@ -35,6 +37,9 @@ public:
     /// Prints the usage line and the help, and ends with status 1.
     [[noreturn]] void refuse_usage() const;
 
+    /// The program's name without folder or extension, however it was called.
+    std::string_view name() const;
+
     argument_list arguments() const { return command_line; }
 
     /// The last comment given, or null.
@@ -42,10 +47,6 @@ public:
 
     /// Flushes the output and gives the status for main to return.
     [[nodiscard]] int finish(int status = 0) const;
-
-protected:
-    /// The program's name without folder or extension, however it was called.
-    std::string_view name() const;
 
 private:
     argument_list command_line;
