@@ -1,0 +1,187 @@
+#include "node/dyn/analysis/encounters.h"
+
+#include "node/dyn/analysis/mass_range_reports.h"
+#include "physics/constants.h"
+#include "std/quantities.h"
+#include "support/reports.h"
+#include "support/shell.h"
+#include "support/snapshots.h"
+
+namespace quillon {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr real pc_per_myr_in_kms = 0.9796;
+
+std::string particle(real mass, const vec3& pos, const vec3& vel, std::string_view rest = "")
+{
+    return concat("(Particle\n(Dynamics\n  m = ", mass, "\n  r = ", pos, "\n  v = ", vel,
+                  "\n)Dynamics\n", rest, ")Particle\n");
+}
+
+/// In solar masses, parsec and Myr.
+std::string cluster_of(const std::string& stars)
+{
+    return particle(
+        1, {}, {},
+        "(Star\n  mass_scale = 1\n  size_scale = 2.255e-8\n  time_scale = 1\n)Star\n" + stars);
+}
+
+/// A star at the centre, and one at 1 pc on each half axis; all move at 3 pc/Myr and have twice
+/// the Sun's radius. The densities are 5 / (4 pi / 3) at the centre and 8 times less outside, so
+/// the core has a radius of sqrt(6 / 70) pc and holds the central star only.
+std::string octahedron(real mass)
+{
+    const std::string star = "(Star\n  T_eff = 5798\n  L_eff = 4\n)Star\n";
+    std::string stars = particle(mass, {}, {3, 0, 0}, star);
+    for (const vec3 axis : {vec3{1, 0, 0}, vec3{0, 1, 0}, vec3{0, 0, 1}})
+        stars += particle(mass, axis, 3 * axis, star) + particle(mass, -axis, -3 * axis, star);
+    return stars;
+}
+
+const real octahedron_core = std::sqrt(6.0 / 70);
+
+/// Collisions per Myr of n1 and n2 stars in a sphere [pc], for a Maxwellian of this rms speed.
+real collision_rate(real n1, real n2, real sphere, real total_mass, real reach, real speed)
+{
+    const real sigma = speed * cgs::km / std::sqrt(3.0);
+    const real r = reach * cgs::r_sun;
+    const real swept =
+        std::sqrt(8 * pi) * (r * r * sigma + cgs::G * cgs::m_sun * total_mass * r / sigma);
+    return n1 * n2 * swept * cgs::myr / (4 * pi / 3 * cube(sphere * cgs::parsec));
+}
+
+TEST(encounters, pair_rates_are_those_of_a_maxwellian_gas)
+{
+    for (const real speed : {5.0, 5000.0}) {
+        const core_population a{100, 1, 2, 3 * speed, 0.5};
+        const core_population b{30, 4, 1, 4 * speed, 0.5};
+        EXPECT_NEAR(
+            bin_pair_encounter_rate(a, b, false) / collision_rate(100, 30, 0.5, 5, 3, 5 * speed), 1,
+            0.005);
+        EXPECT_NEAR(bin_pair_encounter_rate(b, b, true) /
+                        collision_rate(30, 29 / 2.0, 0.5, 8, 2, std::sqrt(32) * speed),
+                    1, 0.005);
+    }
+}
+
+TEST(mass_range, sees_only_its_own_stars)
+{
+    const auto root = tree_from<dyn>(cluster_of(octahedron(2) + particle(9, {0.1, 0, 0}, {})));
+    const mass_range range{2, 2};
+
+    const range_core core = mass_range_core(*root, 6, 7, range);
+    EXPECT_NEAR(length(core.center), 0, 1e-15);
+    EXPECT_NEAR(core.r_core, octahedron_core, 1e-14);
+    EXPECT_EQ(core.n_core, 1);
+    EXPECT_EQ(mass_range_core_about(*root, {}, 1, range).v_core, 3);
+
+    const system_energies energies = mass_range_top_level_energies(*root, 0, range);
+    EXPECT_EQ(energies.kinetic, 63);
+    EXPECT_NEAR(energies.potential, -4 * (6 + 12 / std::sqrt(2) + 1.5), 1e-12);
+
+    const stellar_means means = mean_stellar_properties(*root, range);
+    EXPECT_NEAR(means.radius, 2, 1e-3);
+    EXPECT_NEAR(means.speed, 3 * pc_per_myr_in_kms, 1e-3);
+    EXPECT_NEAR(mean_stellar_properties(*root, {9, 9}).radius, std::sqrt(0.1), 1e-15);
+}
+
+TEST(mass_range, the_full_energy_resolves_binaries)
+{
+    const std::string pair =
+        particle(1, {1, 0, 0}, {0, 1, 0}) + particle(1, {-1, 0, 0}, {0, -1, 0});
+    const auto root =
+        tree_from<dyn>(cluster_of(particle(2, {3, 0, 0}, {0, 0, 1}, pair) + particle(1, {}, {})));
+    const captured_errors errors;
+    print_mass_range_energies(*root, {}, false);
+    EXPECT_THAT(numbers_in(errors.text()),
+                ElementsAre(1, DoubleNear(-2.0 / 3, 1e-5), DoubleNear(1.0 / 3, 1e-5),
+                            DoubleNear(-1.0 / 9, 1e-5), 1.5, 2 - 0.5 - 0.5 - 0.25));
+}
+
+TEST(mass_range, lagrangian_radii_can_follow_the_doubled_stars)
+{
+    std::string stars;
+    for (int k = 1; k <= 8; ++k) stars += particle(1, {1.0 * k, 0, 0}, {});
+    const auto root = tree_from<dyn>(cluster_of(stars));
+    for (dyn& one : daughters(*root))
+        put_int_quantity(one.get_log_chapter(), "mass_doubled", one.get_pos().x > 4);
+
+    const captured_errors errors;
+    for (const star_group group : {star_group::all, star_group::not_doubled, star_group::doubled})
+        print_lagrangian_radii(*root, {}, percentile_kind::quartiles, {}, group);
+    EXPECT_EQ(errors.text(),
+              "    quartiles:  2 4 6 [pc]\n    quartiles:  1 2 3 [pc]\n"
+              "    quartiles:  5 6 7 [pc]\n");
+}
+
+TEST(encounter_rates, add_up_the_pairs_of_bins_for_each_snapshot)
+{
+    // One core star of each mass; two of one bin can't meet.
+    const std::string snapshot = cluster_of(octahedron(0.5) + octahedron(5));
+    const real expected =
+        collision_rate(1, 1, octahedron_core, 5.5, 4, std::sqrt(18) * pc_per_myr_in_kms);
+    const std::string once = run("encounter_rates_c -n 4", snapshot).err;
+    EXPECT_NEAR(number_after(once, "Total encounter rate =") / expected, 1, 0.005);
+    EXPECT_THAT(once, HasSubstr("-1 2 4\n-1 2 4\n1 1 0.5 0.5 1 1 0\n2 1 5 0.5 1 1 "));
+    EXPECT_EQ(run("encounter_rates_c -n 4", snapshot + snapshot).err, once + once);
+
+    const std::string linear = run("encounter_rates_b -n 1000", snapshot).err;
+    EXPECT_NEAR(number_after(linear, "Total encounter rate =") / expected, 1, 0.005);
+    EXPECT_THAT(linear, HasSubstr("function: \n1 0.9999 1 1\n5 4.9995 1 1\n N star lost = 0\n"));
+    EXPECT_THAT(run("encounter_rates_b -n 1000 -N 2 -T 1e30", snapshot).err,
+                HasSubstr("1 0.9999 1 0\n5 4.9995 1 0\n6 5.9994 0 1\n N star lost = -1\n"));
+
+    // Focused encounters peak at the one-dimensional dispersion, sqrt(18 / 3) pc/Myr.
+    EXPECT_THAT(run("encounter_rates -n 4", snapshot).err, HasSubstr("\n2.4 1\n"));
+}
+
+TEST(encounter_rates, measure_nested_bins_with_the_same_stars_once)
+{
+    const std::string snapshot = cluster_of(octahedron(0.5) + octahedron(50));
+    const std::string report = run("encounter_rates_c -n 4 -M 2>&1 | grep '^n ='", snapshot).out;
+    EXPECT_EQ(report,
+              "n = 14, M (lower/upper) = ( 0.1,  100 ) [Msun]\n"
+              "n = 7, M (lower/upper) = ( 1,  100 ) [Msun]\n");
+}
+
+TEST(encounter_rates, give_zeros_for_too_few_stars)
+{
+    for (const std::string& stars :
+         {std::string(), particle(1, {}, {}), particle(1, {}, {}) + particle(1, {1, 0, 0}, {})})
+        for (const char* command : {"encounter_rates", "encounter_rates_b -v -N 3 -T 1"}) {
+            const outcome result = run(command, cluster_of(stars));
+            EXPECT_EQ(result.status, 0);
+            EXPECT_THAT(result.err, HasSubstr("Total encounter rate = 0 "));
+            EXPECT_THAT(result.err, Not(testing::ContainsRegex("nan|inf")));
+        }
+}
+
+TEST(encounter_rates, refuse_what_they_cannot_use)
+{
+    expect_refusal("gen_plummer -n 10 | encounter_rates", "no unit scales");
+    expect_refusal("encounter_rates_c -n 1", "at least 2 mass bins");
+    expect_refusal("encounter_rates_b", "no snapshot");
+    expect_refusal("encounter_rates_d -n 1", "at least 2 mass bins");
+    expect_refusal("encounter_rates_d -r 0", "must be above 0");
+    expect_refusal("sed 's/^  v = .*/  v = 0 0 0/' | encounter_rates", "at rest",
+                   cluster_of(octahedron(1)));
+}
+
+TEST(encounter_rates_d, turns_two_stars_into_one_of_their_mass)
+{
+    // Four stars of 1 Msun and one of 2 Msun, whose radius is 2^-1.7 Rsun.
+    const std::string report = run("encounter_rates_d -n 3 -m 0 -M 3 -x 2 -T 1000").err;
+    const real rate = collision_rate(4, 1.5, 0.1, 2, 2, std::sqrt(200)) +
+                      collision_rate(4, 1, 0.1, 3, 1 + std::pow(2, -1.7), std::sqrt(150));
+    EXPECT_NEAR(number_after(report, "Total encounter rate =") / rate, 1, 0.005);
+    EXPECT_NEAR(number_after(report, "N star lost =") / rate, -1000, 5);
+    EXPECT_THAT(report, HasSubstr("Total mass goes from: 1.2 to 1.2\n"));
+}
+
+}  // namespace
+}  // namespace quillon
