@@ -251,7 +251,7 @@ enum class model_parameter {
 constexpr real parameters(model_parameter name)
 {
     switch (name) {
-    case model_parameter::proto_star_core_fraction: return 1;
+    case model_parameter::proto_star_core_fraction:
     case model_parameter::proto_star_lifetime: return 1;
     case model_parameter::magnetic_braking_lowest_mass: return 0.7;
     case model_parameter::magnetic_braking_exponent: return 2.5;
@@ -265,7 +265,7 @@ constexpr real parameters(model_parameter name)
     case model_parameter::dynamic_mass_transfer_gamma: return 1.75;
     case model_parameter::spare_2: return 0.03;
     case model_parameter::spare_3: return 0.9;
-    case model_parameter::proto_star_accretion_rate: return 1;
+    case model_parameter::proto_star_accretion_rate:
     case model_parameter::spare_4: return 1;
     case model_parameter::wind_exponent: return 6.8;
     case model_parameter::darwin_instability_fraction:

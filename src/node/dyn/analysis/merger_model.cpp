@@ -32,8 +32,10 @@ step_result merge_for(mass_bins& bins, real dt)
             if (bins[j].count <= 0) continue;
             const real rate = bin_pair_encounter_rate(first, bins[j], i == j);
             step.rate += rate;
-            const real mergers = std::max(
-                0.0, std::min({rate * dt, first.count - lost[i], bins[j].count - lost[j]}));
+            // A merger within one bin takes two of its stars.
+            const real partners = (bins[j].count - lost[j]) / (i == j ? 2 : 1);
+            const real mergers =
+                std::max(0.0, std::min({rate * dt, first.count - lost[i], partners}));
             lost[i] += mergers;
             lost[j] += mergers;
             if (const std::size_t product = i + j + 1; product < bins.size())
@@ -45,7 +47,7 @@ step_result merge_for(mass_bins& bins, real dt)
         step.mass_lost += lost[k] * bins[k].mass;
         step.mass_gained += gained[k] * bins[k].mass;
         step.change_in_number += gained[k] - lost[k];
-        bins[k].count = bins[k].count - lost[k] + gained[k];
+        bins[k].count = std::max(bins[k].count - lost[k], 0.0) + gained[k];
     }
     return step;
 }
@@ -57,13 +59,11 @@ real total_mass(const mass_bins& bins)
     return mass;
 }
 
-/// Counts up to `negligible`, if that is above 0, are shown as 0.
+/// Counts up to `negligible` are shown as 0.
 void print_mass_functions(const mass_bins& before, const mass_bins& after, real change_in_number,
                           real negligible)
 {
-    const auto shown = [=](real count) {
-        return negligible > 0 && count <= negligible ? 0 : count;
-    };
+    const auto shown = [=](real count) { return count <= negligible ? 0 : count; };
     std::cerr << "Old and new mass function: \n";
     for (std::size_t k = 0; k < before.size(); ++k) {
         const real old_count = shown(before[k].count);

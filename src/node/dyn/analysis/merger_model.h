@@ -5,8 +5,8 @@
 #include "node/dyn/analysis/encounters.h"
 
 // A crude model of how collisions change a mass function. Bins are numbered from 1, and a merger of
-// stars from bins i and j makes one in bin i + j; past the last bin it leaves the model. A step that
-// is long enough to empty a bin can overdraw it. Reports go to the error stream.
+// stars from bins i and j makes one in bin i + j; past the last bin it leaves the model. Reports go
+// to the error stream.
 
 namespace quillon {
 

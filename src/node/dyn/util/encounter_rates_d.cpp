@@ -13,7 +13,7 @@
 ////
 //// The heaviest initial bin holds one star. A star of mass m has the radius m^-1.7 and a speed
 //// in proportion to m^-0.5. Bins i and j merge into bin i + j, which conserves mass only for
-//// -m 0. A step that is long enough to empty a bin can leave it a negative count.
+//// -m 0.
 ////
 //// Example:  encounter_rates_d -n 100 -N 3
 

@@ -183,5 +183,11 @@ TEST(encounter_rates_d, turns_two_stars_into_one_of_their_mass)
     EXPECT_THAT(report, HasSubstr("Total mass goes from: 1.2 to 1.2\n"));
 }
 
+TEST(encounter_rates_d, never_merges_more_stars_than_a_bin_holds)
+{
+    EXPECT_THAT(run("encounter_rates_d -n 3 -m 0 -M 3 -x 2 -T 1e30").err,
+                HasSubstr("function: \n1 1 0.8 0\n2 2 0.2 0.6\n N star lost = -2\n"));
+}
+
 }  // namespace
 }  // namespace quillon
