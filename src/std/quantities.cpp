@@ -23,7 +23,7 @@ std::string_view skip_blanks(std::string_view text)
 
 bool holds_quantity(const story& line, std::string_view name)
 {
-    const std::string_view text = skip_blanks(line.get_text());
+    const std::string_view text = skip_indent(line.get_text());
     return text.starts_with(name) && skip_blanks(text.substr(name.size())).starts_with("= ");
 }
 
