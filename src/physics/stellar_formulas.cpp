@@ -11,7 +11,7 @@ namespace {
 
 real fit_in_log_mass(real mass, std::initializer_list<real> coefficients)
 {
-    return std::pow(10, polynomial(std::clamp(std::log10(mass), 0.0, 1.0), coefficients));
+    return std::pow(10, polynomial(std::log10(mass), coefficients));
 }
 
 }  // namespace
@@ -73,10 +73,20 @@ real eddington_limit(real radius, real dt, real composition_factor)
 
 real mass_fit_a(real mass)
 {
-    return fit_in_log_mass(mass, {-0.397, 1.678, 1.277, -12.42, 9.446, -5.55});
+    return extrapolated_mass_fit_a(std::clamp(mass, 1.0, 10.0));
 }
 
 real mass_fit_b(real mass)
+{
+    return extrapolated_mass_fit_b(std::clamp(mass, 1.0, 10.0));
+}
+
+real extrapolated_mass_fit_a(real mass)
+{
+    return fit_in_log_mass(mass, {-0.397, 1.678, 1.277, -12.42, 9.446, -5.55});
+}
+
+real extrapolated_mass_fit_b(real mass)
 {
     return fit_in_log_mass(mass, {-0.909, 1.574, 12.37, -57.4, 80.1, -46.43});
 }

@@ -27,4 +27,8 @@ real eddington_limit(real radius, real dt, real composition_factor = 1);
 real mass_fit_a(real mass);
 real mass_fit_b(real mass);
 
+// The same polynomials at any mass.
+real extrapolated_mass_fit_a(real mass);
+real extrapolated_mass_fit_b(real mass);
+
 }  // namespace quillon

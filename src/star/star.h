@@ -221,6 +221,13 @@ inline bool has_star(const node& n)
     return n.get_starbase() && n.get_starbase()->get_element_type() != stellar_type::not_a_star;
 }
 
+/// Whether a binary is neither merged nor disrupted.
+inline bool is_bound_pair(const starbase& binary)
+{
+    const binary_type type = binary.get_binary_type();
+    return type != binary_type::merged && type != binary_type::disrupted;
+}
+
 /// The star of a node that is known to have one.
 inline star& star_of(const node& n)
 {
