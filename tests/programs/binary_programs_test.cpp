@@ -1,0 +1,197 @@
+#include <algorithm>
+#include <map>
+
+#include "support/reports.h"
+#include "support/shell.h"
+
+namespace quillon {
+namespace {
+
+using testing::HasSubstr;
+
+struct history_line {
+    int identity;
+    real time, a, e;
+    int type1;
+    real m1;
+    int type2;
+    real m2;
+};
+
+std::vector<history_line> history_of(const std::string& options, const std::string& list = "")
+{
+    const scratch_folder folder;
+    folder.write("list", list);
+    const outcome result =
+        folder.run("Duet " + options + " 2> log || { tail -40 log >&2; false; }");
+    EXPECT_EQ(result.status, 0) << options << '\n' << result.err;
+
+    std::vector<history_line> lines;
+    for (const std::string& text : lines_of(folder.read("Duet.data"))) {
+        std::vector<real> v = numbers_in(text);
+        EXPECT_EQ(v.size(), 10) << text;
+        v.resize(10);
+        lines.push_back({static_cast<int>(v[0]), v[1], v[2], v[3], static_cast<int>(v[4]), v[5],
+                         static_cast<int>(v[7]), v[8]});
+    }
+    return lines;
+}
+
+struct fates {
+    real merged = 0;
+    real disrupted = 0;
+};
+
+/// Checks what must hold for every history, and gives the shares of the two endings.
+fates check_population(int count, const std::string& options)
+{
+    std::map<int, std::vector<history_line>> histories;
+    for (const history_line& line : history_of(concat("-R -T 13500 -n ", count, ' ', options)))
+        histories[line.identity].push_back(line);
+    EXPECT_EQ(histories.size(), count);
+
+    fates shares;
+    for (const auto& [identity, lines] : histories) {
+        SCOPED_TRACE(concat(options, ", binary ", identity));
+        const real birth_mass = lines.front().m1 + lines.front().m2;
+        real time = 0;
+        for (const history_line& line : lines) {
+            EXPECT_GE(line.time, time);
+            EXPECT_LE(line.m1 + line.m2, birth_mass * (1 + 2e-5));
+            time = line.time;
+        }
+        EXPECT_EQ(time, 13500);
+        constexpr int disintegrated = 20;
+        const history_line& last = lines.back();
+        if (last.e >= 1 || (last.a > 0 && std::max(last.type1, last.type2) == disintegrated))
+            shares.disrupted += 1.0 / count;
+        else if (last.a == 0)
+            shares.merged += 1.0 / count;
+    }
+    return shares;
+}
+
+// The figures in these tests come from a separate model of the same physics.
+
+TEST(Duet, two_common_envelopes_leave_a_close_pair_of_helium_dwarfs)
+{
+    const history_line last = history_of("-M 2 -m 1.5 -a 200 -T 13500").back();
+    EXPECT_EQ(last.time, 13500);
+    EXPECT_EQ(last.e, 0);
+    EXPECT_EQ(last.type1, 13);
+    EXPECT_EQ(last.type2, 13);
+    EXPECT_NEAR(last.m1, 0.404348, 2e-6);
+    EXPECT_NEAR(last.m2, 0.382695, 2e-6);
+    EXPECT_NEAR(last.a, 6.1693, 1e-4);
+}
+
+TEST(Duet, stable_transfer_strips_the_primary_and_widens_the_orbit)
+{
+    const auto lines = history_of("-M 10 -m 8 -a 100 -e 0 -T 100");
+    const auto stripped = std::ranges::find(lines, 10, &history_line::type1);
+    ASSERT_NE(stripped, lines.end());
+    EXPECT_NEAR(stripped->time, 22.5005, 1e-4);
+    EXPECT_NEAR(stripped->m1, 2.04961, 1e-5);
+    EXPECT_NEAR(stripped->a, 584.554, 1e-3);
+}
+
+TEST(Duet, a_population_is_sound_and_ends_in_the_known_shares)
+{
+    const fates shares = check_population(2000, "-m 1 -s 1");
+    EXPECT_NEAR(shares.merged, 0.18, 0.025);
+    EXPECT_NEAR(shares.disrupted, 0.025, 0.01);
+}
+
+TEST(Duet, massive_and_tight_populations_are_sound)
+{
+    check_population(1000, "-m 8 -A 3000 -s 2");
+    check_population(500, "-m 0.05 -M 3 -x -1 -A 20 -s 3");
+}
+
+TEST(Duet, stops_at_a_merger_or_a_remnant_without_a_last_record)
+{
+    const history_line merger = history_of("-M 5 -m 1 -a 10 -T 1000 -D").back();
+    EXPECT_EQ(merger.a, 0);
+    EXPECT_LT(merger.time, 200);
+
+    const history_line remnant = history_of("-M 5 -m 1 -a 1e5 -T 1000 -S").back();
+    EXPECT_EQ(remnant.type1, 12);
+    EXPECT_LT(remnant.time, 200);
+}
+
+TEST(Duet, evolves_a_list_to_the_default_end_time)
+{
+    const auto lines =
+        history_of("-I list -N 7", "0 0 100 0.5 3 2 0 3 1 0\n9 5\n50 0 3 1.5 0 3 0.5 0");
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_THAT(lines[1], testing::FieldsAre(7, 35, 100, 0.5, 3, 2, 3, 1));
+    EXPECT_THAT(lines[3], testing::FieldsAre(8, 35, 50, 0, 3, 1.5, 3, 0.5));
+}
+
+TEST(Duet, reports_its_settings_and_repeats_itself_with_the_seed_it_printed)
+{
+    const std::string command = "Duet -R -n 20 -m 8 -U Thermal_Distribution -E 0.5 -P Hogeveen";
+    const scratch_folder first, second;
+    const outcome result = first.run(command);
+    const auto seed = static_cast<int>(number_after(result.err, "random number generator seed = "));
+    second.output_of(concat(command, " -s ", seed));
+    EXPECT_EQ(first.read("Duet.data"), second.read("Duet.data"));
+
+    EXPECT_THAT(result.out,
+                HasSubstr(concat("       random number generator seed = ", seed,
+                                 "\n         alpha  = 4.0\n         lambda = 0.5\n"
+                                 "         beta   = 3.0\n         gamma  = 1.75\n)Log\n"
+                                 "Use the following initial distribution functions:\n"
+                                 "    -Mass function is Power_Law with exponent -2.35\n"
+                                 "                      between 8 and 100\n"
+                                 "    -mass-ratio distribution is Hogeveen\n"
+                                 "    -Semi-major axis distribution is Power_Law with exponent -1\n"
+                                 "                      between 0 and 1e+06\n"
+                                 "    -eccenctriciy distribution is Thermal_Distribution\n"
+                                 "                      between 0 and 0.5\n(Log\n")));
+}
+
+TEST(Duet, fails_with_a_message)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Duet", "semi-major axis of a binary must be above 0"},
+        {"Duet -a 10 -m 0", "masses of a binary must be above 0"},
+        {"Duet -a 10 -e 1", "eccentricity of a binary must be below 1"},
+        {"Duet -n 0", "error: gen_nodes: N > 0 required!"},
+        {"Duet -a 10 -T 1e300", "end time"},
+        {"Duet -I absent", "error: couldn't read file absent"},
+        {"Duet -I .", "error: couldn't read file ."},
+        {"echo 0 0 9 0 3 1 0 3 1 > l; Duet -I l", "record 1 of l is incomplete"},
+        {"echo 0 0 9 0 1a 3 1 0 1b 3 1 0 > l; Duet -I l", "record 1 of l is malformed at 1a"},
+        {"mkdir Duet.data; Duet -a 1000", "error: couldn't create file Duet.data"},
+        {"ln -s /dev/full Duet.data; Duet -a 1000", "error: couldn't write file Duet.data"},
+        {"Duet -R -A 0.1", "leave no room"},
+        {"Duet -R -m 0", "must give positive masses"},
+        {"Duet -R -u 2", "needs its exponent"},
+        {"Duet -R -G Equal_sma -a 100", "unambiguous choise of Equal_sma."},
+        {"Duet -R -U Equal_ecc", "Use -e option to set fixed eccentricity."},
+        {"Duet -R -p 9", "real get_random_mass_ratio:\n        parameters not properly defined."},
+        {"Duet -P flat_q", "error: No proper mass-ratio distribution indicated"},
+    };
+    for (const auto& [command, message] : cases) {
+        const outcome result = run(command);
+        EXPECT_EQ(result.status, 1) << command;
+        EXPECT_THAT(result.err, HasSubstr(message)) << command;
+    }
+}
+
+TEST(period_separation, converts_both_ways)
+{
+    // A year around the Sun is an astronomical unit, 215 solar radii.
+    const std::string axis = run("period_separation -P 365.25 -M 1 -m 0").err;
+    EXPECT_THAT(axis,
+                testing::StartsWith("(P [Days]; M, m [Msun]) = (365.25; 1, 0)  ===>  a = 214.9"));
+    const std::string period = run("period_separation -a 430 -q 3 -m 1 -M 2").err;
+    EXPECT_THAT(period,
+                testing::MatchesRegex(R"(.*= \(430; 2, 6\)  ===>  P = 365\.[0-9]* \[Days\]\.)"
+                                      "\n"));
+    expect_refusal("period_separation -a -1", "must not be negative");
+}
+
+}  // namespace
+}  // namespace quillon

@@ -1,0 +1,161 @@
+#include "star/dstar/double_star.h"
+
+#include <cmath>
+
+#include "node/tree_edit.h"
+#include "physics/constants.h"
+#include "star/dstar/isolated_binary.h"
+#include "star/dstar/orbit_response.h"
+#include "star/sstar/attach.h"
+#include "support/reports.h"
+#include "support/shell.h"
+
+namespace quillon {
+namespace {
+
+using testing::HasSubstr;
+
+class double_star_test : public testing::Test {
+protected:
+    /// Two neutron stars of 1.4 solar masses.
+    double_star& compact_pair(real a, real e)
+    {
+        starbase::set_dynamics_present(false);
+        set_star_scales(1, 1, 1);
+        root = build_flat_tree<node>(1);
+        node& pair = *root->get_first_daughter();
+        make_binary_components(pair, 1);
+        for (node& leaf : leaves(pair))
+            for (const char* line : {"Type = neutron_star", "M_rel = 1.4", "M_env = 0",
+                                     "M_core = 1.4", "P_rot = 1", "B_fld = 10"})
+                append_line(leaf.get_starbase()->get_star_chapter(), line);
+        attach_stars(*root, 0, stellar_type::main_sequence);
+        return create_double_star(pair, a, e, 0, 0, binary_type::detached);
+    }
+
+    real time_of_merger() const
+    {
+        for (const std::string& line : lines_of(folder.read("Duet.data")))
+            if (const auto values = numbers_in(line); values[2] == 0) return values[1];
+        return 0;
+    }
+
+    working_folder folder;
+    captured_errors errors;
+    tree<node> root;
+};
+
+/// For two stars of 1.4 solar masses in a circular orbit (Peters 1964) [Myr].
+real analytic_merger_time(real a)
+{
+    return 5.0 / 256 * std::pow(cgs::c, 5) * std::pow(a * cgs::r_sun, 4) /
+           (2 * std::pow(1.4 * cgs::G * cgs::m_sun, 3)) / cgs::myr;
+}
+
+TEST_F(double_star_test, circular_compact_pair_merges_at_the_analytic_time)
+{
+    evolve_binary(compact_pair(3, 0), 0, 5000);
+    EXPECT_NEAR(time_of_merger() / analytic_merger_time(3), 1, 1e-5);
+}
+
+TEST_F(double_star_test, eccentric_compact_pair_merges_sooner)
+{
+    // The Hulse-Taylor pulsar has 300 Myr to go.
+    double_star& binary = compact_pair(2.8, 0.617);
+    for (real time = 1; time < 400; ++time) binary.advance_to(time);
+    EXPECT_NEAR(time_of_merger(), 305, 10);
+}
+
+TEST_F(double_star_test, tides_keep_the_angular_momentum)
+{
+    const isolated_binary binary({1, 1, 1000, 0});
+    const real reach = 5 * binary->get_primary_star().get_r_eff();
+    for (const real a : {1.2 * reach, 2 * reach}) {
+        binary->set_semi_major_axis(a);
+        binary->set_orbital_eccentricity(0.6);
+        binary->tidal_interaction();
+
+        const real e = binary->get_orbital_eccentricity();
+        EXPECT_NEAR((1 - e * e) * binary->get_semi_major_axis(), 0.64 * a, 1e-12);
+        EXPECT_NEAR((1 - e) * binary->get_semi_major_axis(), std::min(reach, 0.64 * a), 1e-12);
+    }
+}
+
+TEST_F(double_star_test, classifies_its_state)
+{
+    const isolated_binary binary({1, 0.5, 1000, 0});  // radii of 0.93 and 0.47
+    const struct {
+        real a, e;
+        binary_type type;
+    } cases[] = {{10, 0, binary_type::detached},     {4, 0, binary_type::synchronized},
+                 {2, 0, binary_type::semi_detached}, {1, 0, binary_type::contact},
+                 {0, 0, binary_type::merged},        {10, 1, binary_type::disrupted}};
+    for (const auto& [a, e, type] : cases) {
+        binary->set_semi_major_axis(a);
+        binary->set_orbital_eccentricity(e);
+        EXPECT_EQ(binary->classify_binary_state(), type) << a;
+    }
+}
+
+TEST_F(double_star_test, evolves_both_stars_when_the_primary_becomes_the_lighter_one)
+{
+    const isolated_binary binary({20, 19.9, 1e6, 0});
+    const auto [first, second] = binary->by_mass();
+    first->set_m_env(second->get_m_env() + 0.001);
+    binary->set_t_cur(7);
+    binary->refresh_components();
+
+    ASSERT_LT(first.mass(), second.mass());
+    EXPECT_EQ(first->get_t_cur(), 7);
+    EXPECT_EQ(second->get_t_cur(), 7);
+}
+
+TEST_F(double_star_test, in_a_cluster_a_merger_only_marks_the_binary)
+{
+    const isolated_binary binary({2, 1, 10, 0});
+    starbase::set_dynamics_present(true);
+    binary->merge_components(binary->get_primary_star(), binary->get_secondary_star());
+    EXPECT_TRUE(binary->is_merged());
+    EXPECT_EQ(binary->get_semi_major_axis(), 10);
+    EXPECT_EQ(binary->get_secondary_star().get_total_mass(), 1);
+}
+
+TEST_F(double_star_test, as_an_accretor_shares_the_mass_and_shrinks)
+{
+    const isolated_binary binary({2, 1, 100, 0});
+    EXPECT_NEAR(binary->add_mass_to_accretor(0.3), 0.3, 1e-12);
+    EXPECT_NEAR(binary->get_total_mass(), 3.3, 1e-12);
+    EXPECT_NEAR(binary->get_semi_major_axis(), 100 / std::pow(1.1, 7), 1e-9);
+
+    EXPECT_EQ(binary->add_mass_to_accretor(-1, 2), 0);
+    EXPECT_THAT(errors.text(), HasSubstr("mdot (mdot=-1, dt=2): mdot smaller than zero!\n"));
+}
+
+TEST_F(double_star_test, writes_its_records)
+{
+    // At equal masses the second daughter comes first, and a Roche lobe is 0.37892 a.
+    const isolated_binary binary({1, 1, 214.912, 0.1}, 0, 12);
+    const std::string room = concat(0.3789205 * 214.912 - binary->get_primary_star().get_r_eff());
+    std::ostringstream brief, full;
+    binary->write_record(brief, true);
+    binary->write_record(full, false);
+    EXPECT_EQ(brief.str(), "12 0 214.912 0.1    1b 3 1 " + room + "    1a 3 1 " + room + "\n");
+    EXPECT_THAT(full.str(),
+                testing::MatchesRegex("2\n 12 0 2 0.1 258.27[0-9]* 214.912 0\n"
+                                      " 1 1 214.912 0.1\n(  1\n 3 [^\n]*\n[^\n]*\n){2}"));
+}
+
+TEST(orbit_response, has_the_textbook_limits)
+{
+    // Conservative transfer keeps a (m1 m2)^2, and a fast wind keeps a M.
+    EXPECT_DOUBLE_EQ(widening_by_transfer({3, 1}, {2, 2}), 9.0 / 16);
+    EXPECT_DOUBLE_EQ(widening_by_reemission({3, 1}, {2, 2}, 1), 9.0 / 16);
+    EXPECT_DOUBLE_EQ(widening_by_wind({3, 1}, {2, 2}, 1), 9.0 / 16);
+    EXPECT_DOUBLE_EQ(widening_by_wind({3, 1}, {1, 1}, 0), 2);
+    // An accretor that keeps nothing is the limit of one that keeps little.
+    EXPECT_NEAR(widening_by_reemission({3, 1}, {2, 1}, 0),
+                widening_by_reemission({3, 1}, {2, 1 + 1e-7}, 1e-7), 1e-6);
+}
+
+}  // namespace
+}  // namespace quillon

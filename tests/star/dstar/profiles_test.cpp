@@ -1,0 +1,133 @@
+#include <numeric>
+
+#include "physics/stellar_formulas.h"
+#include "star/dstar/binary_chapter.h"
+#include "star/dstar/random_population.h"
+#include "star/dstar/time_printers.h"
+#include "support/reports.h"
+#include "support/shell.h"
+
+namespace quillon {
+namespace {
+
+using testing::StartsWith;
+
+template <class Print>
+std::string standard_output_of(Print print)
+{
+    std::ostringstream collected;
+    std::streambuf* const previous = std::cout.rdbuf(collected.rdbuf());
+    print();
+    std::cout.rdbuf(previous);
+    return collected.str();
+}
+
+int sum_of(const type_counts::row& row)
+{
+    return std::accumulate(row.begin(), row.end(), 0);
+}
+
+/// A white dwarf whose solar companion fills its Roche lobe, a year apart.
+binary_profile sample_binary(binary_type type)
+{
+    binary_profile binary;
+    binary.binary_type = type;
+    binary.semi_major_axis = 215;
+    binary.primary.stellar_type = stellar_type::carbon_dwarf;
+    binary.primary.spectral_type = spectral_type::white_dwarf;
+    binary.secondary.stellar_type = stellar_type::main_sequence;
+    binary.secondary.spectral_type = spectral_type::G2;
+    binary.secondary.lum_class = lum_class::V;
+    binary.secondary.total_mass = 1;
+    binary.secondary.feature.set(special_feature::roche_lobe_filling);
+    return binary;
+}
+
+TEST(time_printers, choose_their_unit)
+{
+    const std::pair<real, const char*> cases[] = {{0.5 / 86400, "0.5 seconds"},
+                                                  {0.01, "14.4 minutes"},
+                                                  {0.5, "12 hours"},
+                                                  {30, "30 days"},
+                                                  {365.25 * 500, "500 yr"},
+                                                  {365.25e4, "10 kyr"},
+                                                  {365.25 * 2.5e9, "2.5 Gyr"}};
+    for (const auto& [days, text] : cases) {
+        std::ostringstream from_days, from_myr;
+        print_time_days(days, from_days, "t");
+        print_time_myr(days / 365.25e6, from_myr, "t");
+        EXPECT_EQ(from_days.str(), concat("   t = ", text));
+        EXPECT_EQ(from_myr.str(), from_days.str());
+    }
+}
+
+TEST(binary_profile, shows_its_state_in_its_brackets)
+{
+    const std::pair<binary_type, const char*> cases[] = {
+        {binary_type::semi_detached, "(wd, G2Vms-Rlof]   Porb = 1.000"},
+        {binary_type::merged, "{wd}\n"},
+        {binary_type::disrupted, ")wd, G2Vms-Rlof(\n"}};
+    for (const auto& [type, text] : cases) {
+        std::ostringstream out;
+        print_binary_profile(sample_binary(type), out);
+        EXPECT_THAT(out.str(), StartsWith(text));
+    }
+}
+
+TEST(binary_chapter, is_read_from_sub_chapters_too)
+{
+    std::istringstream in("Type = contact\n(Orbit\n  semi = 120.5\n)Orbit\necc = high\n)Star\n");
+    story chapter = get_chapter(in, "(Star");
+    binary_chapter values{.eccentricity = 0.3};
+    extract_story_chapter(chapter, values);
+    EXPECT_EQ(values.type, binary_type::contact);
+    EXPECT_EQ(values.semi_major_axis, 120.5);
+    EXPECT_EQ(values.eccentricity, 0.3);
+
+    append_line(&chapter, "semi=1");
+    EXPECT_FATAL(extract_story_chapter(chapter, values), "Expected '=', but got ''");
+}
+
+TEST(cluster_profile, counts_and_prints_by_the_final_state)
+{
+    cluster_profile profile;
+    for (const auto type : {binary_type::detached, binary_type::merged, binary_type::disrupted})
+        enhance_all_kinds(profile, {{}, sample_binary(type)});
+
+    // The star with the feature leads, and a merger is only its primary.
+    const type_counts& filling =
+        profile.by_feature[static_cast<int>(special_feature::roche_lobe_filling)];
+    EXPECT_EQ(filling.binaries[static_cast<int>(spectral_type::G2)]
+                              [static_cast<int>(spectral_type::white_dwarf)],
+              1);
+    EXPECT_EQ(sum_of(filling.runaway), 1);
+    EXPECT_EQ(sum_of(filling.mergers), 0);
+
+    const auto lines =
+        lines_of(standard_output_of([&] { print_profile(profile, profile_kind::stellar); }));
+    ASSERT_EQ(lines.size(), 28);
+    EXPECT_THAT(lines[3], StartsWith("\tms\thy\thg\tgs\thb\tsg\tco\the\tgh\tcd\t"));
+    EXPECT_THAT(lines[4], StartsWith("ms\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0"));
+    EXPECT_THAT(lines[25], StartsWith("runaway\t1\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0"));
+    EXPECT_THAT(lines[26], StartsWith("mergers\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0"));
+}
+
+TEST(random_population, counts_every_binary_once)
+{
+    const working_folder folder;
+    const captured_errors errors;
+    population_parameters wanted{.end_time = ms_duration_of_mass(1), .m_min = 1};
+    cluster_profile profile;
+    const std::string report =
+        standard_output_of([&] { run_random_population(wanted, profile, profile_kind::stellar); });
+    EXPECT_THAT(report, testing::MatchesRegex("Turn off mass \\(G.\\) = 1 Solar mass.\n"));
+
+    const type_counts& counts = profile.by_stellar_type;
+    int binaries = sum_of(counts.mergers) + sum_of(counts.runaway) / 2;
+    for (const auto& row : counts.binaries) binaries += sum_of(row);
+    EXPECT_EQ(binaries, 100);
+    EXPECT_GT(sum_of(counts.binaries[static_cast<int>(stellar_type::carbon_dwarf)]), 10);
+}
+
+}  // namespace
+}  // namespace quillon
