@@ -179,6 +179,26 @@ TEST(hist_supernovae, counts_by_the_progenitor)
               "Total number of binaries read: 5\n");
 }
 
+TEST(reducers, read_what_duet_writes)
+{
+    const scratch_folder folder;
+    folder.output_of("Duet -R -n 60 -m 5 -A 3000 -T 200 -s 3");
+    for (const char* command :
+         {"hist_birthrate -t 200", "hist_population -t 200", "hist_snapshot -t 200",
+          "hist_reduce -R", "hist_findtype", "hist_supernovae"}) {
+        const outcome result = folder.run(concat(command, " < Duet.data"));
+        EXPECT_EQ(number_after(result.err, "binaries read:"), 60) << command;
+        EXPECT_THAT(result.err, Not(testing::ContainsRegex("nan|inf|warning"))) << command;
+    }
+
+    const std::string mergers =
+        folder.output_of("awk '$3 == 0 && $4 < 1 { print $1 }' Duet.data | uniq");
+    EXPECT_EQ(number_after(folder.run("hist_findtype -v < Duet.data").err, "Mergers:"),
+              lines_of(mergers).size());
+    EXPECT_EQ(folder.output_of("hist_findtype -B merged -R < Duet.data | cut -d ' ' -f 1 | uniq"),
+              mergers);
+}
+
 TEST(reducers, end_with_255_when_the_input_lacks_what_they_need)
 {
     const struct {

@@ -1,7 +1,8 @@
 //// hist_supernovae: count the stars of a history file that become neutron stars or black holes,
 //// by the kind of supernova: Ia from a white dwarf, Ib from a helium giant, Ic from a hyper
 //// giant, II from a super giant or a Thorne-Zytkow object. Reads standard input; the table goes
-//// to the error stream.
+//// to the error stream. A star 1 that merges into a neutron star or a black hole counts as if it
+//// had become one.
 ////
 //// Options:  -N        give percentages; twice undoes it [off]
 ////           -t value  no effect

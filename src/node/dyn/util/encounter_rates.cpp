@@ -17,8 +17,8 @@
 //// stars times that core's radius in parsec. Each snapshot's speeds are added to the scaled
 //// distribution of the one before.
 ////
-//// Example:  gen_nodes -n 500 | assign_masses -F Kroupa -l 0.1 -u 20 -s 1 | gen_king -w 5 -s 1 |
-////           attach_stars -R 1 | encounter_rates
+//// Example:  gen_nodes -n 500 | assign_masses -F Kroupa -l 0.1 -u 20 -m 1 -s 1 |
+////           gen_king -w 5 -s 1 | attach_stars -M 250 -R 1 | encounter_rates
 
 #include "node/dyn/analysis/encounter_reports.h"
 #include "node/program.h"

@@ -15,8 +15,8 @@
 //// a mass of k times 999.9 solar masses over the number of bins, and starts from the stars in
 //// each bin's core or, without a core, from the cube root of the bin's count.
 ////
-//// Example:  gen_nodes -n 500 | assign_masses -F Kroupa -l 0.1 -u 20 -s 1 | gen_king -w 5 -s 1 |
-////           attach_stars -R 1 | encounter_rates_b -n 1000 -N 3 -T 100
+//// Example:  gen_nodes -n 500 | assign_masses -F Kroupa -l 0.1 -u 20 -m 1 -s 1 |
+////           gen_king -w 5 -s 1 | attach_stars -M 250 -R 1 | encounter_rates_b -n 1000 -N 3 -T 100
 
 #include "node/dyn/analysis/encounter_reports.h"
 #include "node/program.h"

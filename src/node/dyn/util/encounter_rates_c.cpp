@@ -10,8 +10,8 @@
 ////
 //// A switch given twice is undone.
 ////
-//// Example:  gen_nodes -n 500 | assign_masses -F Kroupa -l 0.1 -u 20 -s 1 | gen_king -w 5 -s 1 |
-////           attach_stars -R 1 | encounter_rates_c
+//// Example:  gen_nodes -n 500 | assign_masses -F Kroupa -l 0.1 -u 20 -m 1 -s 1 |
+////           gen_king -w 5 -s 1 | attach_stars -M 250 -R 1 | encounter_rates_c
 
 #include "node/dyn/analysis/encounter_reports.h"
 #include "node/program.h"

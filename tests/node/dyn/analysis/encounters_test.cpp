@@ -140,6 +140,17 @@ TEST(encounter_rates, add_up_the_pairs_of_bins_for_each_snapshot)
     EXPECT_THAT(run("encounter_rates -n 4", snapshot).err, HasSubstr("\n2.4 1\n"));
 }
 
+TEST(encounter_rates, find_the_virial_speed_and_the_radius_of_a_cluster_of_suns)
+{
+    const std::string report =
+        run("gen_plummer -n 400 -s 1 | attach_stars -M 400 -R 2 | encounter_rates_c -n 3").err;
+    const std::string_view stars = std::string_view(report).substr(report.find("Stars:"));
+    const real virial_speed = std::sqrt(cgs::G * 400 * cgs::m_sun / (4 * cgs::parsec)) / cgs::km;
+    EXPECT_NEAR(number_after(report, "r_virial ="), 2, 1e-4);
+    EXPECT_NEAR(number_after(stars, "( 400,"), 0.93, 0.06);
+    EXPECT_NEAR(number_after(stars, ", 1,") / virial_speed, 1, 0.02);
+}
+
 TEST(encounter_rates, measure_nested_bins_with_the_same_stars_once)
 {
     const std::string snapshot = cluster_of(octahedron(0.5) + octahedron(50));
