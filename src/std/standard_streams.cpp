@@ -32,10 +32,12 @@ protected:
         constexpr auto unusual =
             std::ios::floatfield | std::ios::showpoint | std::ios::showpos | std::ios::uppercase;
         if (!(stream.flags() & unusual) && stream.width() == 0) {
-            std::array<char, 48> text;
+            // No double has more digits, and the library would take minutes over a huge request.
+            constexpr std::streamsize most_digits = 767;
+            std::array<char, most_digits + 16> text;
             const auto [end, error] =
                 std::to_chars(text.begin(), text.end(), x, std::chars_format::general,
-                              static_cast<int>(stream.precision()));
+                              static_cast<int>(std::min(stream.precision(), most_digits)));
             if (error == std::errc()) return std::copy(text.data(), end, out);
         }
         return std::num_put<char>::do_put(out, stream, fill, x);
