@@ -7,7 +7,8 @@
 ////           -s         the radii at 0.5, 1, 2, 5, 10, 25, 50, 75 and 90 per cent; overrides -n
 ////           -t         ten zones of equal mass; overrides -n and -s
 ////
-//// From about 28 zones up the radii no longer fit on a line of a snapshot, and are only printed.
+//// From 29 zones up (fewer for large radii) the radii do not fit on a snapshot line, and are
+//// only printed.
 ////
 //// Example:  gen_plummer -n 1000 -s 1 | shell_radii -t > /dev/null
 

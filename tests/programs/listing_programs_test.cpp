@@ -1,0 +1,139 @@
+#include "support/reports.h"
+#include "support/shell.h"
+#include "support/star_snapshots.h"
+
+namespace quillon {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Snapshots at the times 1, 2, 3 and 4.
+std::string four_snapshots()
+{
+    std::string stream;
+    for (int time = 1; time <= 4; ++time) stream += cluster(dwarf("1"), time);
+    return stream;
+}
+
+std::vector<real> times_in(const std::string& stream)
+{
+    std::vector<real> times;
+    for (const std::string& line : lines_of(stream))
+        if (line.starts_with("  system_time")) times.push_back(number_after(line, "="));
+    return times;
+}
+
+TEST(snapshot_pickers, write_the_chosen_snapshots)
+{
+    const struct {
+        const char* command;
+        std::vector<real> times;
+        int status = 0;
+    } cases[] = {
+        {"pick_snapshot", {4}},
+        {"pick_snapshot -n 3", {1, 2, 3}},
+        {"pick_snapshot -t 1.5 -n 2", {2, 3}},
+        {"pick_snapshot -t 5", {}},
+        {"pick_snapshot -n 0", {}},
+        {"pick_snapshot -n 0 -t 2", {}},
+        {"pick_snapshot -n -1", {}, 1},
+        {"pick_snapshot < /dev/null", {}},
+        {"(cat; echo not a snapshot) > in; pick_snapshot -t 4 < in", {4}},
+        {"take_snapshot -t 2", {2}, 1},
+        {"take_snapshot -t 2.5", {}},
+    };
+    for (const auto& [command, times, status] : cases) {
+        const outcome result = run(command, four_snapshots());
+        EXPECT_EQ(times_in(result.out), times) << command;
+        EXPECT_EQ(result.status, status) << command;
+    }
+    EXPECT_THAT(output_of("pick_snapshot -t 1 -c note", four_snapshots()), HasSubstr("\nnote\n"));
+    EXPECT_THAT(output_of("pick_snapshot -c note", four_snapshots()), Not(HasSubstr("\nnote\n")));
+}
+
+TEST(listings, have_their_fixed_layouts)
+{
+    const std::string timed = particle({"1", 3, {1, 2, 1.0 / 3}, {4, 5, 6}, "", "", "  t = 7\n"});
+    const std::string pair = particle({"2", 2, {}, {}, "", dwarf("3") + dwarf("4")});
+    const std::string input = cluster(timed + pair, 0.5, "  t = 0.25\n");
+    const std::string lone = cluster(dwarf("1"), 2);
+
+    EXPECT_EQ(output_of("plain_dump -t -t", input),
+              "3 1  2  0.333333 4  5  6\n2 0  0  0 0  0  0\n");
+    EXPECT_EQ(output_of("plain_dump -t -p 2", input),
+              "7 3 1  2  0.33 4  5  6\n-1e+300 2 0  0  0 0  0  0\n");
+    EXPECT_THAT(output_of("plain_dump -p 2000000000", input), HasSubstr("0.333333333333333314829"));
+    EXPECT_EQ(output_of("speck_export -p 3", input),
+              "datavar 0 colorb_v\ndatavar 1 lum\n1  2  0.333 0.5 3\n0  0  0 1 2\n");
+    EXPECT_EQ(run("snapshot_times -x", input + lone).err,
+              "snap 1  time = 0.25\nsnap 2  time unknown\n");
+    EXPECT_EQ(run("pick_snapshot -v -n 0", input + lone).err,
+              "Snap time #1 = 0.5\nSnap time #2 = 2\n");
+    EXPECT_EQ(run("sed 's/mass_scale = 1/mass_scale = 0.1/' | mass_list", input).err, "20\n30\n");
+    expect_refusal("gen_nodes -n 2 | mass_list", "no unit scales");
+}
+
+TEST(snap_compare, gives_the_rms_difference_per_coordinate)
+{
+    const std::string first = cluster(dwarf("1"));
+    const std::string second = cluster(dwarf("1", 1, {1, 1, 1}, {2, 0, 0}));
+    EXPECT_EQ(output_of("snap_compare", first + second),
+              "  rms phasespace differences per coordinate:   1.08012\n");
+    EXPECT_EQ(output_of("snap_compare -r", first + second),
+              "  rms configuration space differences per coordinate:   1\n");
+    expect_refusal("snap_compare", "snap_compare: N1 = 1 != N2 = 0", first + cluster(""));
+    expect_refusal("snap_compare", "no second snapshot", first);
+    expect_refusal("snap_compare", "no particles", cluster("") + cluster(""));
+}
+
+/// The character of a plot in a column and a row, counted from the bottom left.
+char cell_of(const std::string& plot, int column, int row)
+{
+    return lines_of(plot).at(24 - row).at(10 + column);
+}
+
+TEST(ascii_plot, draws_a_star_and_its_neighbour_to_scale)
+{
+    const std::string binary = particle(
+        {"pair", 2, {3, 0, 0}, {}, "", dwarf("2", 1, {0, 1, 0}) + dwarf("3", 1, {0, -1, 0})});
+    const std::string input = cluster(dwarf("1") + binary);
+
+    const std::string plot = run("ascii_plot -s 1", input).err;
+    EXPECT_EQ(number_after(plot, "plot scale  = "), 8);
+    EXPECT_EQ(cell_of(plot, 20, 10), '0');
+    EXPECT_EQ(cell_of(plot, 35, 10), '1');
+    EXPECT_EQ(cell_of(plot, 35, 13), 'X');
+    EXPECT_EQ(cell_of(plot, 35, 7), 'x');
+    EXPECT_THAT(plot, HasSubstr("|     1:    pair   2.00e+00\n"));
+    EXPECT_THAT(plot, HasSubstr("nnodes = 4\n"
+                                "                    1       pair        2         3   \n"
+                                "            1             3.00e+00  3.16e+00  3.16e+00\n"));
+
+    EXPECT_EQ(cell_of(run("ascii_plot -a 2", input).err, 20, 18), '*');
+    EXPECT_EQ(cell_of(run("ascii_plot -a 1", input).err, 20, 10), '*');
+    EXPECT_THAT(run("ascii_plot -n 2147483647", input).err, Not(HasSubstr("nnodes")));
+}
+
+TEST(ascii_plot, survives_what_it_cannot_draw)
+{
+    for (const std::string& members : {std::string(), dwarf("1"), dwarf("1") + dwarf("2")})
+        EXPECT_EQ(run("ascii_plot", cluster(members)).err, "");
+    const outcome far = run("ascii_plot", cluster(dwarf("1") + dwarf("2", 1, {1e100, 0, 0})));
+    EXPECT_EQ(far.status, 0);
+    EXPECT_EQ(cell_of(far.err, 20, 10), '0');
+}
+
+TEST(neighbour_distances, looks_inside_binaries_and_lets_the_first_win_a_tie)
+{
+    const std::string binary = particle(
+        {"9", 2, {10, 0, 0}, {}, "", dwarf("2", 1, {-2, 0, 0}) + dwarf("3", 1, {2, 0, 0})});
+    EXPECT_EQ(output_of("neighbour_distances", cluster(dwarf("1", 1, {4, 0, 0}) + binary)),
+              "1\t2\t4\n2\t1\t4\n3\t2\t4\n");
+    EXPECT_EQ(output_of("neighbour_distances", cluster(dwarf("a") + dwarf("b", 1, {0, 0, 1}))),
+              "1\n1\n");
+    expect_refusal("neighbour_distances", "no neighbour", cluster(dwarf("1")));
+}
+
+}  // namespace
+}  // namespace quillon

@@ -1,0 +1,101 @@
+#include "star/observe/luminosity_radii.h"
+
+#include "star/observe/king_fit.h"
+#include "support/direct_sums.h"
+#include "support/reports.h"
+#include "support/star_snapshots.h"
+
+namespace quillon {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+/// A faint heavy star at distance 1, and a bright light binary whose stars are at 5 and 13.
+std::string star_and_binary(real time = 0, const std::string& centres = "")
+{
+    const auto shining = [](real mass, vec3 pos, real light) {
+        return particle({"1", mass, pos, {}, star_lines("main_sequence", mass, light)});
+    };
+    const std::string binary = particle(
+        {"pair", 2, {4, 0, 8}, {}, "", shining(1, {-1, 0, -4}, 10) + shining(1, {1, 0, 4}, 9)});
+    return cluster(shining(4, {1, 0, 0}, 1) + binary, time, centres);
+}
+
+TEST(projected_radii, weighs_each_star_where_it_is)
+{
+    EXPECT_EQ(run("projected_radii", star_and_binary()).err,
+              "Lagrangian luminosity radii\n     (unprojected)\n    r_lagr =  5  5  13\n");
+    EXPECT_EQ(
+        run("projected_radii -m -z", star_and_binary(0, "  n_lagr = 2\n  r_lagr = 7 8\n")).err,
+        "Lagrangian mass radii\n\nprojected along the z-axis\n"
+        "     (projected along z-axis)\n    r_lagr =  1  1  3\nr_lagr = 7 8\n");
+    EXPECT_THAT(run("projected_radii -a 0 -t -s", star_and_binary()).err,
+                EndsWith("=  0  0  0  0  4  4  4  12  12\n"));
+    expect_refusal("projected_radii -a 3", "the axis must be");
+}
+
+TEST(projected_radii, takes_the_centre_of_mass_only_in_place_of_an_old_density_centre)
+{
+    const std::string density = "  density_center_time = 0\n  density_center_pos = 1 0 0\n";
+    const std::string mass = "  com_time = 1\n  com_pos = -1 0 0\n";
+    const struct {
+        real time;
+        std::string centres;
+        real half_mass_radius;
+        std::string warning;
+    } cases[] = {
+        {0, density + mass, 0, ""},
+        {1, density + mass, 2, "neglecting out-of-date density center"},
+        {2, density + mass, 1, "neglecting out-of-date center of mass"},
+        {1, mass, 1, ""},
+    };
+    for (const auto& [time, centres, radius, warning] : cases) {
+        const std::string report =
+            run("projected_radii -m -n 2", star_and_binary(time, centres)).err;
+        EXPECT_EQ(number_after(report, "r_lagr ="), radius) << time << centres;
+        EXPECT_THAT(report, HasSubstr(warning));
+    }
+}
+
+TEST(luminosity_radii, honour_a_filter_and_refuse_fixed_fractions_for_other_than_ten_zones)
+{
+    const auto root = tree_from<dyn>(star_and_binary());
+    const captured_errors errors;
+    EXPECT_EQ(compute_general_luminosity_radii(*root, {.zones = 9, .fixed_fractions = true}), 9);
+    EXPECT_EQ(errors.text(), "");
+    const auto in_binary = [](const dyn& leaf) { return leaf.is_below_top(); };
+    EXPECT_DOUBLE_EQ(
+        compute_general_luminosity_radii(*root, {.by_luminosity = false, .filter = in_binary}),
+        5.0 / 13);
+}
+
+TEST(king_fit, recovers_the_central_potential_of_a_king_model)
+{
+    for (const int w0 : {3, 5, 7}) {
+        const auto root = system_from(concat("gen_king -n 4000 -u -s 1 -w ", w0));
+        for (const int axis : {no_projection, 2}) {
+            const captured_errors report;
+            fitted_king_model(
+                compute_general_luminosity_radii(*root, {.axis = axis, .by_luminosity = false}),
+                is_axis(axis) ? king_ratio::projected_r10_over_r90 : king_ratio::r10_over_r90);
+            EXPECT_NEAR(number_after(report.text(), "Wo = "), w0, 0.6) << "axis " << axis;
+        }
+    }
+}
+
+TEST(concentration_fit, interpolates_within_its_table_only)
+{
+    EXPECT_EQ(run("concentration_fit -l 0.1 -R 0.1744").err,
+              "     (non projected rcore/rvir)\n"
+              "    King model Wo = 7   concentration c = 1.5284\n");
+    EXPECT_EQ(run("concentration_fit -L 0.11968").err,
+              "     (projected r at 10% / 90% light )\n"
+              "    King model Wo = 5.3   concentration c = 1.09821\n");
+    for (const char* options : {"", "-R 0.6", "-R 0.5078", "-L 0.05"})
+        EXPECT_THAT(run(concat("concentration_fit ", options)).err,
+                    EndsWith("Wo = -1   concentration c = -1\n"));
+}
+
+}  // namespace
+}  // namespace quillon

@@ -1,0 +1,214 @@
+#include "star/observe/bound_objects.h"
+#include "std/quantities.h"
+#include "support/direct_sums.h"
+#include "support/reports.h"
+#include "support/star_snapshots.h"
+
+namespace quillon {
+namespace {
+
+using testing::Contains;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Pointwise;
+
+MATCHER(AgreesToThreeDigits, "")
+{
+    const auto [printed, expected] = arg;
+    return std::abs(printed - expected) <= 0.005 * std::abs(expected);
+}
+
+std::string tight_binary(const std::string& label, vec3 pos, vec3 vel)
+{
+    return particle(
+        {label, 1, pos, vel, "",
+         particle({"a", 0.5, {1e-4, 0, 0}, {0, 35, 0}, star_lines("main_sequence", 1)}) +
+             particle({"b", 0.5, {-1e-4, 0, 0}, {0, -35, 0}, star_lines("main_sequence", 3, 39)})});
+}
+
+std::vector<int> unbound_among(const std::string& members)
+{
+    const auto root = tree_from<dyn>(cluster(members));
+    const bound_objects bound(*root);
+    std::vector<int> indices;
+    for (const dyn& object : daughters(*root))
+        if (!bound.is_bound_object(object)) indices.push_back(object.get_index());
+    return indices;
+}
+
+TEST(bound_objects, singles_binaries_and_loose_pairs_escape_at_the_escape_speed)
+{
+    // Around a mass of 100, the escape speed at a distance of 200 is 1.
+    const std::string centre = dwarf("1", 50, {0, 0, 1}) + dwarf("1", 50, {0, 0, -1});
+    for (const real speed : {0.99, 1.01}) {
+        const vec3 pos{200, 0, 0}, vel{0, speed, 0}, apart{0, 0, 0.01}, orbit{5, 0, 0};
+        const std::size_t escapers = speed > 1 ? 1 : 0;
+        EXPECT_EQ(unbound_among(centre + dwarf("2", 1e-3, pos, vel)).size(), escapers);
+        EXPECT_EQ(unbound_among(centre + tight_binary("2", pos, vel)).size(), escapers);
+        EXPECT_EQ(unbound_among(centre + dwarf("2", 1, pos + apart, vel + orbit / 2) +
+                                dwarf("3", 1, pos - apart, vel - orbit / 2))
+                      .size(),
+                  2 * escapers);
+    }
+}
+
+/// Six bound objects of equal N-body mass at the distances 1 to 6, and an escaper. The units are
+/// 10 Msun, 2 pc and 4 Myr.
+std::string small_cluster()
+{
+    const auto member = [](const char* type, real mass, real light, vec3 pos, vec3 vel) {
+        return particle({"1", 1, pos, vel, star_lines(type, mass, light)});
+    };
+    return particle(
+        {.label = "root",
+         .star_lines = "  mass_scale = 0.1\n  size_scale = 1.1275e-8\n  time_scale = 0.25\n",
+         .daughters = member("main_sequence", 1, 1, {0, 0, -6}, {0.1, 0, 0}) +
+                      member("main_sequence", 2, 10, {1, 0, 0}, {0.3, 0.3, 0}) +
+                      member("black_hole", 8, 99, {0, 2, 0}, {0, 0.5, 0}) +
+                      tight_binary("3", {0, 0, 3}, {0.2, 0, 0}) +
+                      member("carbon_dwarf", 0.5, 0.01, {-4, 0, 0}, {0.2, 0, 0}) +
+                      member("sub_giant", 1.5, 60, {0, -5, 0}, {0.2, 0, 0}) +
+                      member("main_sequence", 50, 1e5, {2.5, 0, 0}, {10, 0, 0}),
+         .dynamics_lines = "  system_time = 1.5\n  density_center_pos = 0 0 0\n"});
+}
+
+/// The numbers in the last lines of a report.
+std::vector<real> last_rows(const std::string& report, std::size_t rows)
+{
+    const std::vector<std::string> lines = lines_of(report);
+    std::string text;
+    for (std::size_t i = lines.size() - std::min(rows, lines.size()); i < lines.size(); ++i)
+        text += lines[i] + '\n';
+    return numbers_in(text);
+}
+
+// Two zones of that cluster: the first holds a dwarf and a black hole within radius 3, the second the
+// binary, a white dwarf and a giant within radius 6.
+constexpr real inner_volume = 4 * pi / 3 * 27, outer_volume = 4 * pi * 9 * 3;
+constexpr real km_per_s = 0.4898;  // 2 pc in 4 Myr
+constexpr real per_cubic_parsec = cube(4.4e7 * 1.1275e-8);
+
+TEST(zone_report, prints_each_property_of_each_zone)
+{
+    const real inner_speed = std::sqrt((0.18 + 0.25) / 2);
+    const struct {
+        const char* options;
+        real radius_unit, inner, outer;
+    } cases[] = {
+        {"-O 0", 1, 0.43 / (1 / 0.18 + 0.5 / 0.25) + 1, 0.12 / (1.5 / 0.04) + 1},
+        {"-O 1", 1, inner_speed, 0.2},
+        {"-O 1 -s", 2, inner_speed * km_per_s, 0.2 * km_per_s},
+        {"-O 2", 1, 2, 3},
+        {"-O 4", 1, 1, 0.6},
+        {"-O 4 -s", 2, 10, 6},
+        {"-O 5", 1, 1, 0.06},
+        {"-O 6 -s", 2, 5, 2},
+        {"-O 7", 1, 2 / inner_volume, 3 / outer_volume},
+        {"-O 8 -s", 2, 10 / inner_volume * per_cubic_parsec, 6 / outer_volume * per_cubic_parsec},
+    };
+    for (const auto& [options, unit, inner, outer] : cases)
+        EXPECT_THAT(last_rows(run(concat("zone_report -N 2 ", options), small_cluster()).err, 2),
+                    Pointwise(AgreesToThreeDigits(), {1.0, 3 * unit, inner, 2.0, 6 * unit, outer}))
+            << options;
+
+    EXPECT_EQ(run("zone_report -N 2 -O 3", small_cluster()).err,
+              "Equal mass per bin.\nSorted on distance to cluster center.\n\t1.5\t2\n"
+              "Zone \t\tZAMS\tEarly_G\tLate_G\tHelium\tInert\tUnknown\n"
+              "1 3 \t1\t0\t0\t0\t0\t0\t1\t0\t\n2 6 \t0\t1\t0\t0\t1\t0\t0\t0\t\n");
+}
+
+TEST(zone_report, zones_follow_the_criterion_and_the_luminosity_limit)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"-C 0 -N 3", "rn_1 = 2.000000\nrn_2 = 4.000000\nrn_3 = 6.000000\n)Log"},
+        {"-C 2 -N 2", "rl_1 = 5.000000\nrl_2 = 6.000000\n)Log"},
+        {"-l 5 -N 3", "rm_1 = 1.000000\nrm_2 = 3.000000\nrm_3 = 5.000000\n)Log"},
+        {"-B 1 -N 3", "rm_6 = 3.000000\nrm_7 = 5.000000\nrm_8 = 6.000000\n)Log"},
+        {"-l 1e9 -N 2", "rm_1 = 0.000000\nrm_2 = 0.000000\n)Log"},
+    };
+    for (const auto& [options, log] : cases)
+        EXPECT_THAT(output_of(concat("zone_report -o ", options), small_cluster()), HasSubstr(log));
+
+    // What is too faint adds its mass, but no light.
+    EXPECT_THAT(run("zone_report -N 1 -l 5 -O 5", small_cluster()).err, EndsWith("\n1 5 0.29\n"));
+}
+
+TEST(zone_table, prints_all_properties_side_by_side)
+{
+    const real d = per_cubic_parsec;
+    const std::vector<real> rows{1,
+                                 6,
+                                 2,
+                                 5,
+                                 2 / inner_volume * d,
+                                 10 / inner_volume * d,
+                                 std::sqrt(0.215) * km_per_s,
+                                 1 - 0.5 * 0.09 / 0.34,
+                                 1,  //
+                                 2,
+                                 12,
+                                 3,
+                                 2,
+                                 3 / outer_volume * d,
+                                 6 / outer_volume * d,
+                                 0.2 * km_per_s,
+                                 0,
+                                 0.06};
+    const std::string table = run("zone_table -N 2 -s", small_cluster()).err;
+    EXPECT_THAT(table, EndsWith("\n0 0 0 0 0 0 0 0 0\n"));
+    std::vector<real> printed = last_rows(table, 3);
+    printed.resize(rows.size());
+    EXPECT_THAT(printed, Pointwise(AgreesToThreeDigits(), rows));
+
+    EXPECT_THAT(run("zone_table -S 2 -C 0 -N 2", small_cluster()).err, HasSubstr("\n2  60 3 "));
+    EXPECT_THAT(run("zone_table", small_cluster()).err, HasSubstr("\n50  6 0 0 0 0 0 0 -1\n"));
+}
+
+TEST(zone_table, measures_binaries_and_the_centre_in_the_plane_of_projection)
+{
+    const std::string input = cluster(tight_binary("1", {1, 0, 40}, {}) + dwarf("2", 1, {0, 2, 45}),
+                                      0, "  density_center_pos = 0 0 50\n");
+    EXPECT_THAT(output_of("zone_table -a 2 -N 2 -o", input),
+                HasSubstr("rm_1 = 1.000000\nrm_2 = 2.000000\n"));
+}
+
+TEST(zone_report, finds_the_core_of_a_plummer_model_and_lists_its_escaper)
+{
+    // The first star is sent off at speed 30.
+    const outcome result =
+        run("gen_plummer -n 2000 -i -s 1 2>/dev/null | "
+            "awk '$1 == \"v\" && ++n == 2 {$0 = \"  v = 30 0 0\"} 1' | zone_report -N 4 -O 2 -o");
+    EXPECT_THAT(result.err, HasSubstr(" bound objects are: 0 1999\n"));
+    EXPECT_THAT(lines_of(result.err), Contains(testing::MatchesRegex("1 0.0005 [0-9.]+ 30")));
+
+    const std::vector<real> rows = last_rows(result.err, 4);
+    ASSERT_EQ(rows.size(), 12U);
+    EXPECT_EQ(rows[2] + rows[5] + rows[8] + rows[11], 1998);
+    EXPECT_NEAR(rows[4], 0.769, 0.05);  // The half-mass radius.
+
+    // Weighted by density squared, the mean square radius is 0.3 of the squared scale 3 pi / 16.
+    const auto root = tree_from<dyn>(result.out);
+    EXPECT_NEAR(getrq(root->get_dyn_chapter(), "core_radius"), std::sqrt(0.3) * 3 * pi / 16, 0.06);
+    EXPECT_NEAR(getrq(root->get_dyn_chapter(), "m_core"),
+                getiq(root->get_dyn_chapter(), "n_core") / 2000.0, 1e-6);
+    EXPECT_LT(length(root->get_vel()), 0.2);
+}
+
+TEST(zone_reducers, cope_with_degenerate_clusters_and_refuse_bad_options)
+{
+    for (const std::string& members : {std::string(), dwarf("1"), dwarf("1", 0) + dwarf("2")})
+        for (const char* command : {"zone_report -o", "zone_table -n -a 0 -o"}) {
+            const outcome result = run(command, cluster(members));
+            EXPECT_EQ(result.status, 0) << command;
+            EXPECT_THAT(result.err, Not(testing::ContainsRegex("nan|inf"))) << command;
+        }
+
+    expect_refusal("zone_report -S 2", "input option not recognized!\nParameters usage for");
+    expect_refusal("zone_table -B 2", "input option not recognized!");
+    expect_refusal("zone_table -O 1", "n-squared operations.\n     -o:");
+    expect_refusal("gen_nodes -n 9 | zone_report -s", "unit scales");
+}
+
+}  // namespace
+}  // namespace quillon
