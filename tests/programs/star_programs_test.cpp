@@ -1,0 +1,134 @@
+#include "star/star_chapter.h"
+#include "support/reports.h"
+#include "support/shell.h"
+#include "support/snapshots.h"
+
+namespace quillon {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string cluster =
+    "gen_nodes -n 150 | assign_masses -x -1 -l 0.01 -u 150 -s 1 | attach_stars -R 1";
+
+std::vector<star_chapter_values> stars_in(const node& root)
+{
+    std::vector<star_chapter_values> stars;
+    for (const node& leaf : leaves(root))
+        stars.push_back(extract_story_chapter(*leaf.get_starbase()->get_star_chapter()));
+    return stars;
+}
+
+/// The lines of the Star chapters, but for the type: a helium giant comes back as a helium star.
+std::vector<std::string> star_lines(const std::string& snapshot)
+{
+    std::vector<std::string> lines = lines_of(snapshot);
+    std::erase_if(lines, [](const std::string& line) { return line.find('_') != 3; });
+    return lines;
+}
+
+TEST(attach_stars_program, derives_the_unit_that_is_missing)
+{
+    const std::string nodes = "gen_nodes -n 100 | attach_stars -M 1000 ";
+    EXPECT_NEAR(1 / number_after(output_of(nodes + "-R 1"), "time_scale     ="), 0.4696, 1e-4);
+    EXPECT_NEAR(2.255e-8 / number_after(output_of(nodes + "-T 3.7566"), "size_scale     ="), 4,
+                1e-4);
+    EXPECT_NEAR(1 / number_after(output_of(nodes + "-R 1 | attach_stars -Q 2"), "time_scale     ="),
+                2 * 0.4696, 1e-3);
+
+    const outcome both = run(nodes + "-R 1 -T 1");
+    EXPECT_THAT(both.err, HasSubstr("Warning: inconsistent units: new_t_vir = 1,  tv = 0.4695"));
+    EXPECT_EQ(number_after(both.out, "time_scale     ="), 1);
+    EXPECT_DOUBLE_EQ(number_after(both.out, "M_rel  ="), 10);
+}
+
+TEST(attach_stars_program, leaves_evolved_stars_exactly_as_they_are)
+{
+    for (const char* time : {"0.001", "4.3", "12", "300", "12000", "-50"}) {
+        SCOPED_TRACE(time);
+        const std::string evolved = output_of(cluster + " | evolve_star_set -s 1 -t " + time);
+        EXPECT_GE(star_lines(evolved).size(), 900U);
+        EXPECT_EQ(star_lines(output_of("attach_stars", evolved)), star_lines(evolved));
+    }
+}
+
+TEST(star_programs, refuse_what_they_cannot_use)
+{
+    const std::string nodes = "gen_nodes -n 2 | ";
+    const std::string stars = nodes + "attach_stars -M 2 -R 1 | ";
+    const std::pair<std::string, const char*> cases[] = {
+        {nodes + "attach_stars -R 1", "attach_stars: No mass scaling available."},
+        {nodes + "attach_stars -M 1", "attach_stars: Unable to set time scaling"},
+        {nodes + "attach_stars -M 1 -T 0", "attach_stars: Unable to set radius scaling"},
+        {nodes + "attach_stars -M 0 -R 1 -T 1", "must be positive"},
+        {nodes + "attach_stars -M 1 -R 1 -s static_star", "No default stellar type"},
+        {"attach_stars -s white_dwarf", "unknown stellar type \"white_dwarf\""},
+        {stars + "sed 's/M_env  =  /&-/' | evolve_star_set", "has a negative mass"},
+        {stars + "evolve_star_set -t 1e300", "cannot evolve star 1"},
+        {"evolve_star_set -n 0", "-n must be at least 1"},
+        {"evolve_star_set", "no snapshot"},
+        {"evolve_one_star", "usage: evolve_one_star -M # -R # -T # -t # -S # -s # [-c \"..\"]\n"},
+        {"evolve_one_star -M 0", "must be positive"},
+    };
+    for (const auto& [command, message] : cases) expect_refusal(command, message);
+    EXPECT_EQ(run(nodes + "evolve_star_set").status, 255);
+}
+
+TEST(evolve_star_set_program, evolves_members_of_groups_and_never_goes_back)
+{
+    const std::string evolved = output_of(
+        "gen_nodes -n 2 -m 2 | attach_daughter -i 1 -j 3 -m 0.25 | attach_daughter -i 1 -j 4 -m "
+        "0.75 | "
+        "attach_stars -M 4 -R 1 | evolve_star_set -t 1000 | evolve_star_set -t 2000 -n 10");
+    const auto stars = stars_in(*tree_from(evolved));
+    ASSERT_EQ(stars.size(), 3U);
+    for (const star_chapter_values& member : stars) {
+        EXPECT_EQ(member.t_cur, 2000);
+        EXPECT_EQ(member.type,
+                  member.m_rel < 2 ? stellar_type::main_sequence : stellar_type::carbon_dwarf);
+    }
+}
+
+TEST(evolve_star_set_program, random_ages_pass_the_lost_mass_to_the_nodes)
+{
+    const std::string heavy =
+        "gen_nodes -n 40 | attach_stars -M 800 -R 1 | evolve_star_set -s 3 -t ";
+    for (const star_chapter_values& young : stars_in(*tree_from(output_of(heavy + "0"))))
+        EXPECT_EQ(young.type, stellar_type::main_sequence);
+
+    const tree<node> root = tree_from(output_of(heavy + "-20"));
+    int remnants = 0;
+    for (const node& leaf : leaves(*root)) {
+        const star_chapter_values aged = stars_in(leaf).front();
+        EXPECT_EQ(aged.t_cur, 0);
+        EXPECT_TRUE(aged.t_rel > 0 && aged.t_rel < 20);
+        EXPECT_DOUBLE_EQ(800 * leaf.get_mass(), aged.m_env + aged.m_core);
+        remnants += is_remnant_type(aged.type);
+    }
+    // Stars of 20 Msun live for half of the 20 Myr.
+    EXPECT_NEAR(remnants, 20, 9);
+}
+
+TEST(evolve_one_star_program, prints_the_life_of_any_type_in_finite_numbers)
+{
+    const outcome life = run("evolve_one_star -M 5 -t 30000 -n 3");
+    EXPECT_EQ(life.out, "");
+    EXPECT_THAT(life.err, HasSubstr("1 super_giant_to_carbon_dwarf_at_time = 124.61 Myr"));
+    EXPECT_THAT(life.err, HasSubstr("wd1\n 12 0 0 0 0 0 0\n 1 20000 "));
+    EXPECT_THAT(lines_of(life.err).back(),
+                testing::MatchesRegex("Time = 30000 .Myear.,  mass = 0.924224 .Msun.,  radius = "
+                                      "0.008[0-9]+   carbon_dwarf"));
+
+    std::string names = "TOYMOD_star";
+    for (int type = 0; type < static_cast<int>(stellar_type::binary); ++type)
+        names += concat(' ', stellar_type_name(stellar_type{type}));
+    const outcome all = run("set -e; for type in " + names +
+                            "; do for mass in 0.5 30; do evolve_one_star -S 1 -s $type -M $mass "
+                            "-t 3000 -n 2; done; done");
+    EXPECT_EQ(all.status, 0);
+    EXPECT_THAT(all.err, Not(testing::ContainsRegex("[ -](nan|inf)[ \n]")));
+}
+
+}  // namespace
+}  // namespace quillon

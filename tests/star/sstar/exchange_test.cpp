@@ -1,0 +1,254 @@
+// Stars that lose, gain and merge mass, and explode beside a companion.
+
+#include "physics/stellar_formulas.h"
+#include "star/sstar/pulsar.h"
+#include "support/stars.h"
+
+namespace quillon {
+namespace {
+
+using testing::HasSubstr;
+using mass_exchange = star_fixture;
+using type = stellar_type;
+
+TEST_F(mass_exchange, stripping_leaves_the_core_in_its_next_form)
+{
+    const struct {
+        real mass;
+        type phase;
+        real part_of_phase;
+        type result;
+    } cases[] = {{5, type::main_sequence, 0.5, type::helium_star},
+                 {1, type::hertzsprung_gap, 0.5, type::helium_dwarf},
+                 {2.3, type::hertzsprung_gap, 0.5, type::helium_star},
+                 {2.2, type::sub_giant, 0.5, type::helium_dwarf},
+                 {5, type::sub_giant, 0.5, type::helium_star},
+                 {3, type::horizontal_branch, 0.5, type::helium_star},
+                 {4, type::super_giant, 0.2, type::helium_giant},
+                 {4, type::super_giant, 0.8, type::carbon_dwarf},
+                 {40, type::hyper_giant, 0.5, type::hyper_giant}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(concat(c.mass, ' ', stellar_type_name(c.phase)));
+        const lone_star subject(newborn(c.mass));
+        subject.evolve_until(c.phase);
+        subject->evolve_to(subject->get_t_cur() + c.part_of_phase * subject->next_timestep());
+        const real core = subject->get_m_core();
+
+        const star* const result = subject->reduce_mass(subject->get_m_env());
+        EXPECT_EQ(result, &*subject);
+        EXPECT_EQ(subject.type(), c.result);
+        EXPECT_DOUBLE_EQ(subject->get_total_mass(), core);
+
+        evolve_the_stars(subject.home, 20000);
+        EXPECT_TRUE(subject->has_finite_state());
+        EXPECT_TRUE(subject->is_remnant() || c.phase == type::main_sequence);
+    }
+}
+
+TEST_F(mass_exchange, a_helium_star_stripped_beyond_its_core_is_destroyed)
+{
+    const lone_star subject(star_with(type::helium_star, 1, 1));
+    subject->reduce_mass(1.5);
+    EXPECT_EQ(subject.type(), type::carbon_star);
+    EXPECT_EQ(subject->get_total_mass(), 0.5);
+    EXPECT_EQ(subject->reduce_mass(0.5)->get_element_type(), type::disintegrated);
+    EXPECT_THAT(errors.text(), HasSubstr("mdot exceeds helium core mass (0.5)\nDecision: Disint"));
+}
+
+TEST_F(mass_exchange, a_giant_destroyed_by_its_last_wind_leaves_no_remnant)
+{
+    const lone_star subject(star_with(type::helium_star, 1, 1));
+    subject->become(type::helium_giant);
+    subject->set_m_core(0);
+    subject->set_m_env(0.1);
+    subject->evolve_to(2 * subject->next_timestep());
+    EXPECT_EQ(subject.type(), type::disintegrated);
+}
+
+TEST_F(mass_exchange, no_donor_gives_more_than_it_loses)
+{
+    for (const type kind : {type::brown_dwarf, type::main_sequence, type::hertzsprung_gap,
+                            type::hyper_giant, type::helium_star, type::thorne_zytkow}) {
+        SCOPED_TRACE(stellar_type_name(kind));
+        const star_pair pair(star_with(kind, 0.5, 2), newborn(1), 1e4);
+        pair.binary->set_donor(*pair.first, true);
+        const real timescale = pair.binary->get_transfer_timescale();
+        real dm = 0;
+        pair.first->subtrac_mass_from_donor(timescale / 10, dm);
+        EXPECT_DOUBLE_EQ(dm, 0.25);
+        pair.first->subtrac_mass_from_donor(timescale, dm);
+        EXPECT_DOUBLE_EQ(dm, 1.75);
+        EXPECT_DOUBLE_EQ(pair.first->get_total_mass(), 0.5);
+    }
+}
+
+TEST_F(mass_exchange, accretion_keeps_a_star_equally_far_through_its_phase)
+{
+    const auto progress = [](const single_star& s) {
+        return (s.get_t_rel() - s.get_last_update_age()) /
+               (s.get_next_update_age() - s.get_last_update_age());
+    };
+    for (const type phase : {type::main_sequence, type::hertzsprung_gap, type::sub_giant,
+                             type::horizontal_branch, type::super_giant}) {
+        SCOPED_TRACE(stellar_type_name(phase));
+        const lone_star subject(newborn(3));
+        subject.evolve_until(phase);
+        subject->evolve_to(subject->get_t_cur() + 0.4 * subject->next_timestep());
+        subject->add_mass_to_core(1);
+        EXPECT_EQ(subject->get_relative_mass(), subject->get_total_mass());
+        EXPECT_NEAR(progress(*subject), 0.4, 1e-6);
+    }
+
+    // Fresh hydrogen in the envelope also makes it younger, by its share of the mass.
+    const lone_star dwarf(newborn(1));
+    dwarf->evolve_to(0.8 * dwarf->main_sequence_duration());
+    dwarf->add_mass_to_accretor(1);
+    EXPECT_NEAR(progress(*dwarf), 0.4, 1e-9);
+    dwarf->update_derived_quantities();
+    EXPECT_TRUE(dwarf->get_special_feature(special_feature::blue_straggler));
+    EXPECT_TRUE(dwarf->get_special_feature(special_feature::emission));
+}
+
+TEST_F(mass_exchange, an_accretor_at_its_limit_swells_to_its_roche_lobe)
+{
+    const star_pair pair(newborn(6), newborn(4), 20);
+    const real lobe = pair.binary->roche_lobe_radius(*pair.second);
+    const real taken = pair.second->add_mass_to_accretor(1, 1e-6);
+    EXPECT_GT(taken, 0);
+    EXPECT_LT(taken, 1e-3);
+    EXPECT_NEAR(pair.second->get_r_eff() / lobe, 1, 1e-3);
+
+    pair.second->set_r_eff(1.1 * lobe);
+    EXPECT_EQ(pair.second->accretion_limit(1, 1), 0);
+    EXPECT_EQ(pair.second->add_mass_to_accretor(-1, 2), 0);
+    EXPECT_THAT(errors.text(), HasSubstr("(mdot=-1, dt=2)\nmdot (-1) smaller than zero!\n"));
+}
+
+TEST_F(mass_exchange, mergers)
+{
+    const initial_star neutron = star_with(type::neutron_star, 1.4, 0);
+    const initial_star dwarf = star_with(type::carbon_dwarf, 0.8, 0);
+    const struct {
+        initial_star absorber, absorbed;
+        type product;
+        real core, total;
+    } cases[] = {
+        {newborn(2), newborn(1), type::main_sequence, 0.02, 3},
+        {newborn(2), dwarf, type::hertzsprung_gap, 0.81, 2.8},
+        {newborn(24.5), dwarf, type::hyper_giant, 0.066 * std::pow(25.3, 1.54), 25.3},
+        {newborn(10), neutron, type::thorne_zytkow, 1.41, 11.4},
+        {star_with(type::sub_giant, 0.1, 3), neutron, type::sub_giant, 2.2, 4.5},
+        {star_with(type::sub_giant, 0.3, 0.1), neutron, type::sub_giant, 1.8, 1.8},
+        {star_with(type::sub_giant, 1, 4), star_with(type::sub_giant, 1, 2), type::sub_giant, 2, 7},
+        {star_with(type::hertzsprung_gap, 4, 16), newborn(10), type::helium_star, 0, 4},
+        {dwarf, dwarf, type::carbon_dwarf, 1.6, 1.6},
+        {neutron, newborn(1), type::neutron_star, 1.41, 2.4},
+        {star_with(type::black_hole, 10, 1), newborn(1), type::black_hole, 10.01, 11},
+        {star_with(type::black_hole, 100, 0), newborn(1), type::black_hole, 101, 101},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const lone_star absorber(c.absorber), absorbed(c.absorbed);
+        const star* const product = absorber->merge_stars(&*absorbed);
+        EXPECT_EQ(product, &*absorber);
+        EXPECT_EQ(absorber.type(), c.product);
+        EXPECT_NEAR(absorber->get_m_core(), c.core, 1e-12);
+        EXPECT_NEAR(absorber->get_total_mass(), c.total, 1e-12);
+        EXPECT_TRUE(absorber->get_special_feature(special_feature::merger));
+        evolve_the_stars(absorber.home, 20000);
+        EXPECT_TRUE(absorber->has_finite_state());
+        EXPECT_LE(absorber->get_total_mass(), c.total);
+    }
+}
+
+TEST_F(mass_exchange, a_supernova_in_a_circular_orbit_follows_blaauw)
+{
+    // e = lost / (mass left), and the old separation is the new periastron.
+    const star_pair bound(star_with(type::super_giant, 8, 4), newborn(8), 1e4);
+    bound.first->become(type::black_hole);
+    EXPECT_NEAR(bound.binary->get_orbital_eccentricity(), 4.0 / 16, 1e-12);
+    EXPECT_NEAR(bound.binary->get_semi_major_axis() * (1 - 0.25), 1e4, 1e-6);
+    EXPECT_EQ(lines_of(folder.read("Duet.data")).size(), 1U);
+
+    const star_pair broken(star_with(type::super_giant, 3, 12), newborn(2), 1e4);
+    broken.first->become(type::neutron_star);
+    EXPECT_EQ(broken.binary->get_binary_type(), binary_type::disrupted);
+    EXPECT_TRUE(broken.second->get_special_feature(special_feature::runaway));
+    // The Earth moves at 29.8 km/s, at 215 Rsun from 1 Msun.
+    const real orbital_speed = 29.8 * std::sqrt(17 * 215 / 1e4);
+    EXPECT_NEAR(broken.second->get_space_velocity(), orbital_speed * 15 / 17, 0.02);
+    EXPECT_NEAR(broken.first->get_space_velocity(), orbital_speed * 2 / 17, 0.02);
+}
+
+TEST_F(mass_exchange, a_remnant_that_runs_into_its_companion_merges_with_it)
+{
+    const star_pair pair(star_with(type::carbon_star, 2, 0), newborn(10), 3);
+    pair.first->become(type::neutron_star);
+    EXPECT_EQ(pair.binary->get_binary_type(), binary_type::merged);
+    EXPECT_EQ(pair.second.type(), type::thorne_zytkow);
+    EXPECT_EQ(pair.second->get_b_fld(), 12);
+    EXPECT_EQ(pair.first->get_total_mass(), 0);
+    EXPECT_THAT(folder.read("hit.data"), testing::StartsWith("1\n 15 "));
+}
+
+TEST_F(mass_exchange, a_black_hole_is_large_only_beside_a_living_star)
+{
+    const star_pair pair(star_with(type::black_hole, 8, 0), newborn(1), 100);
+    EXPECT_DOUBLE_EQ(pair.first->get_radius(), 3 * pair.second->get_radius());
+    pair.binary->merge_components(*pair.first, *pair.second);
+    EXPECT_DOUBLE_EQ(pair.first->get_radius(), 4.25e-6 * 8.01);
+}
+
+TEST_F(mass_exchange, a_white_dwarf_has_novae_when_fed_slowly_and_explodes_when_fed_fast)
+{
+    const star_pair pair(star_with(type::carbon_dwarf, 1.3, 0), newborn(1), 100);
+    pair.first->add_mass_to_accretor(1e-4, 1000);
+    EXPECT_EQ(pair.first->get_m_env(), 1e-4);
+    pair.first->evolve_to(1);
+    EXPECT_EQ(pair.first->get_total_mass(), 1.3);
+    EXPECT_NEAR(pair.binary->get_semi_major_axis(), 100 * 2.3001 / 2.3, 1e-9);
+
+    pair.first->add_mass_to_accretor(0.2, 1);
+    pair.first->evolve_to(2);
+    EXPECT_EQ(pair.first.type(), type::disintegrated);
+    EXPECT_EQ(pair.binary->get_binary_type(), binary_type::disrupted);
+}
+
+TEST_F(mass_exchange, accretion_recycles_a_pulsar_until_it_collapses)
+{
+    const star_pair pair(star_with(type::super_giant, 3, 9), newborn(12), 1e4);
+    pair.first->become(type::neutron_star);
+    pair.first->evolve_to(50);
+    ASSERT_GT(pair.first->get_p_rot(), 1);
+
+    const auto feed = [&](real dt) {
+        const real limit = eddington_limit(pair.first->get_radius(), dt);
+        EXPECT_DOUBLE_EQ(pair.first->add_mass_to_accretor(10, dt), limit);
+        pair.first->evolve_to(pair.first->get_t_cur() + dt);
+    };
+    for (int step = 0; step < 5; ++step) feed(1);
+    EXPECT_LT(pair.first->get_p_rot(), 0.01);
+    EXPECT_LT(pair.first->get_b_fld(), 9);
+    // About the Eddington luminosity of 1.4 Msun, 1.8e38 erg/s.
+    EXPECT_NEAR(std::log10(pair.first->get_l_eff() * 3.862e33), 38.25, 0.2);
+
+    feed(50);
+    EXPECT_EQ(pair.first.type(), type::black_hole);
+}
+
+TEST(pulsar_physics, the_buried_field_only_ever_falls)
+{
+    const pulsar spinning{1.4, 1.4, neutron_star_radius(1.4), 12, 0.1};
+    real previous = 0;
+    for (int tenth = -90; tenth <= -10; ++tenth) {
+        const real offset = spinning.field_decay_offset(1.4 + ten_to(tenth / 10.0), 1);
+        EXPECT_LE(offset, previous);
+        previous = offset;
+    }
+    EXPECT_EQ(previous, -5);
+    EXPECT_NEAR(spinning.field_decay_offset(1.4 + 1e-5, 1), -2, 1e-4);
+    EXPECT_EQ(spinning.field_decay_offset(1.3, 1), 0);
+}
+
+}  // namespace
+}  // namespace quillon

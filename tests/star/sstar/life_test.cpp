@@ -1,0 +1,240 @@
+// Stars that live alone.
+
+#include "physics/stellar_formulas.h"
+#include "star/sstar/white_dwarf.h"
+#include "std/quantities.h"
+#include "support/stars.h"
+
+namespace quillon {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using single_life = star_fixture;
+
+/// The times at which the star changed its type, up to the end time.
+std::vector<real> live(const lone_star& subject, real end_time)
+{
+    std::vector<real> changes;
+    stellar_type last = subject.type();
+    evolve_the_stars(subject.home, end_time, [&](star& now) {
+        EXPECT_TRUE(now.has_finite_state());
+        EXPECT_GE(now.get_m_env(), 0);
+        if (now.get_element_type() != last) changes.push_back(now.get_t_cur());
+        last = now.get_element_type();
+    });
+    return changes;
+}
+
+TEST_F(single_life, ends_as_in_an_independent_model)
+{
+    const struct {
+        real mass, main_sequence_end, death;
+        stellar_type remnant;
+        real remnant_mass;
+    } lives[] = {{1, 8497.49, 10057.8, stellar_type::carbon_dwarf, 0.539558},
+                 {5, 85.2091, 124.611, stellar_type::carbon_dwarf, 0.924224},
+                 {15, 11.4952, 13.9721, stellar_type::neutron_star, 1.36440},
+                 {40, 4.09546, 4.54948, stellar_type::black_hole, 19.3516}};
+    for (const auto& life : lives) {
+        SCOPED_TRACE(life.mass);
+        const lone_star subject(newborn(life.mass));
+        const std::vector<real> changes = live(subject, 30000);
+        EXPECT_NEAR(changes.front() / life.main_sequence_end, 1, 5e-6);
+        EXPECT_NEAR(changes.back() / life.death, 1, 5e-6);
+        EXPECT_EQ(subject.type(), life.remnant);
+        EXPECT_NEAR(subject->get_total_mass() / life.remnant_mass, 1, 5e-6);
+    }
+}
+
+TEST_F(single_life, every_mass_reaches_its_end)
+{
+    for (int i = 0; i <= 120; ++i) {
+        const real mass = 0.3 * std::pow(500, i / 120.0);
+        SCOPED_TRACE(mass);
+        const lone_star subject(newborn(mass));
+        live(subject, 2 * subject->total_lifetime());
+        EXPECT_EQ(subject->is_remnant(), mass < 100);
+        EXPECT_EQ(subject->count_live_stars(), mass < 100);
+        EXPECT_LE(subject->get_total_mass(), mass);
+    }
+}
+
+TEST_F(single_life, neither_the_date_of_birth_nor_the_stops_change_the_remnant)
+{
+    for (const real mass : {0.9, 2.0, 3.3, 7.0, 11.0, 22.0, 30.0, 70.0}) {
+        SCOPED_TRACE(mass);
+        const lone_star reference(newborn(mass));
+        const real span = 1.05 * live(reference, 30000).back();
+        for (const real birth : {0.1, 10.0, 1234.5}) {
+            const lone_star late(newborn(mass, birth));
+            live(late, birth + span);
+            EXPECT_NEAR(late->get_total_mass(), reference->get_total_mass(), 1e-6);
+        }
+        for (const int stops : {7, 100}) {
+            const lone_star watched(newborn(mass));
+            for (int k = 1; k <= stops; ++k) live(watched, span * k / stops);
+            EXPECT_NEAR(watched->get_total_mass() / reference->get_total_mass(), 1, 0.01);
+        }
+    }
+}
+
+TEST_F(single_life, the_model_sun_looks_like_the_sun)
+{
+    const lone_star sun(newborn(1));
+    live(sun, 4570);
+    EXPECT_NEAR(sun->get_l_eff(), 1, 0.35);
+    EXPECT_NEAR(sun->get_radius(), 1, 0.1);
+    EXPECT_NEAR(sun->get_t_eff(), 5770, 300);
+    EXPECT_NEAR(sun->visual_magnitude(), 4.83, 0.4);
+    EXPECT_NEAR(sun->wind_velocity(), 2.5 * 437, 60);
+    EXPECT_NEAR(sun->gravitational_energy() / -3.8e48, 1, 0.1);
+    EXPECT_TRUE(sun->has_magnetic_braking());
+}
+
+TEST(star_fits, join_where_their_branches_meet)
+{
+    const auto jump = [](real (*fit)(real), real mass) {
+        return fit(mass * (1 + 1e-12)) / fit(mass);
+    };
+    EXPECT_NEAR(jump(luminosity_at_ms_end_of_mass, 1.093), 1, 1e-3);
+    for (const real mass : {0.7, 1.6, 4.8})
+        EXPECT_NEAR(jump(helium_star_lifetime_of_mass, mass), 1, 0.02);
+    for (const real mass : {5.0, 10.0}) EXPECT_NEAR(jump(convective_giant_radius, mass), 1, 0.04);
+    // Sirius B has 1.02 Msun and 0.0084 Rsun.
+    EXPECT_NEAR(white_dwarf_radius(1.02, 200), 0.0084, 0.001);
+    for (const real age : {0.0, 1e4, 1e8}) EXPECT_GT(white_dwarf_radius(0.2, age), 0.01);
+}
+
+TEST(star_fits, a_phase_loses_its_wind_once_and_never_before_it_begins)
+{
+    EXPECT_DOUBLE_EQ(wind_fraction(1, 1.5, 4) + wind_fraction(4, 3, 4), 1);
+    EXPECT_EQ(wind_fraction(-1, 1, 4), 0);
+    EXPECT_EQ(wind_fraction(1, 1, 0), 0);
+    EXPECT_EQ(wind_fraction(-1, 1, -4), 0);
+}
+
+TEST_F(single_life, blue_stragglers_are_the_stars_above_the_turn_off)
+{
+    for (const real mass : {0.08, 0.2, 1.0, 7.0, 60.0, 99.9, 100.0, 120.0}) {
+        const lone_star subject(newborn(mass));
+        const real lifetime = ms_duration_of_mass(mass);
+        for (const real offset : {-lifetime, -1.0, -3e-4, -5e-5, 0.0, 5e-5, 3e-4, 1.0, 3e6}) {
+            subject->set_t_cur(lifetime + offset);
+            subject->detect_special_features();
+            EXPECT_EQ(subject->get_special_feature(special_feature::blue_straggler) != 0,
+                      mass > find_turn_off_mass(lifetime + offset))
+                << mass << ' ' << offset;
+        }
+    }
+}
+
+TEST_F(single_life, a_supernova_is_logged_dumped_and_handed_to_the_tree_once)
+{
+    set_star_scales(10, 1, 1);
+    const lone_star subject(newborn(15));
+    subject->set_star_id(7);
+    subject.evolve_until(stellar_type::super_giant);
+    EXPECT_EQ(folder.read("binev.data"), "");
+    subject.evolve_until(stellar_type::neutron_star);
+
+    std::ostringstream log;
+    subject.home.write_log_story(log);
+    EXPECT_THAT(log.str(), HasSubstr("\nmain_sequence_to_hertzsprung_gap_at_time =  11.50\n"));
+    EXPECT_THAT(log.str(), HasSubstr("_to_neutron_star_at_time =  13.97\nv_kick = "));
+    EXPECT_THAT(errors.text(), HasSubstr("Supernova kick v = 0 [km/s]\n"));
+
+    // The giant's record, and the neutron star's twice.
+    const std::vector<std::string> dump = lines_of(folder.read("binev.data"));
+    ASSERT_EQ(dump.size(), 9U);
+    EXPECT_EQ(dump[1], " 8 0 0 0 0 0 0");
+    EXPECT_EQ(dump[7], " 18 0 0 0 0 0 0");
+    EXPECT_THAT(dump[8],
+                testing::MatchesRegex(" 7 13.9721 0 15 1.3644 1.3644( [^ ]+){6} 0 12 0.1"));
+
+    // The wind has taken 0.01 M^2 = 2.25 Msun.
+    EXPECT_NEAR(sudden_mass_loss_in_dyn_units(subject.home), (15 - 2.25 - 1.3644) / 10, 1e-5);
+    EXPECT_EQ(sudden_mass_loss_in_dyn_units(subject.home), 0);
+}
+
+TEST_F(single_life, a_pair_instability_leaves_a_token_whose_clock_runs_on)
+{
+    const lone_star subject(newborn(120, 500));
+    const real death = live(subject, 600).back();
+    EXPECT_EQ(subject.type(), stellar_type::disintegrated);
+    EXPECT_NEAR(death, 503.5, 0.5);
+    EXPECT_EQ(subject->get_t_cur(), 600);
+    EXPECT_EQ(subject->get_total_mass(), 2e-5);
+    EXPECT_GT(subject->take_sudden_mass_loss(), 5);
+    EXPECT_THAT(errors.text(),
+                HasSubstr("within reasonable limits <0, 100] \nbut found (mass = 120)"));
+}
+
+TEST_F(single_life, a_lone_pulsar_slows_down_as_its_field_decays)
+{
+    const lone_star pulsar(star_with(stellar_type::neutron_star, 1.4, 0.2));
+    // While the field lasts, P dP/dt = (B / 3.2e19)^2.
+    for (int step = 1; step <= 1000; ++step) pulsar->evolve_to(step * 1e-3);
+    EXPECT_NEAR(pulsar->get_p_rot(), std::sqrt(0.01 + 2 * 3.15e13 * square(1e12 / 3.2e19)), 2e-3);
+    EXPECT_EQ(pulsar->get_total_mass(), 1.4);
+    pulsar->evolve_to(100);
+    EXPECT_NEAR(pulsar->get_b_fld(), std::log10(1e12 / std::exp(1)), 1e-9);
+    pulsar->evolve_to(1e4);
+    EXPECT_EQ(pulsar->get_b_fld(), 0);
+}
+
+TEST_F(single_life, proto_stars_become_stars_or_brown_dwarfs)
+{
+    std::vector<stellar_type> results;
+    for (const real mass : {0.002, 0.05, 1.0}) {
+        const lone_star cloud(star_with(stellar_type::proto_star, 0, mass));
+        live(cloud, 2);
+        results.push_back(cloud.type());
+        EXPECT_DOUBLE_EQ(cloud->get_total_mass(), mass);
+        EXPECT_DOUBLE_EQ(cloud->get_m_core(), 0.01 * mass);
+    }
+    EXPECT_THAT(results, ElementsAre(stellar_type::planet, stellar_type::brown_dwarf,
+                                     stellar_type::main_sequence));
+}
+
+TEST_F(single_life, a_toy_star_evaporates_on_the_relaxation_time)
+{
+    const lone_star toy(star_with(stellar_type::toymod_star, 0, 2));
+    toy->evolve_to(0.25);
+    EXPECT_DOUBLE_EQ(toy->get_total_mass(), 1.5);
+    EXPECT_THAT(errors.text(), HasSubstr("warning: no relaxation time available in TOYMOD_star"));
+
+    putrq(toy.root->get_dyn_chapter(), "t_relax", 30);
+    toy->evolve_to(10.25);
+    EXPECT_DOUBLE_EQ(toy->get_total_mass(), 1);
+    toy->evolve_to(100);
+    EXPECT_THAT(errors.text(), HasSubstr("TOYMOD_star reduced to zero mass at t=100\n"));
+}
+
+TEST_F(single_life, a_step_can_be_undone_and_a_record_read_back)
+{
+    const lone_star giant(newborn(3));
+    giant.evolve_until(stellar_type::horizontal_branch);
+    giant->save_state_copy();
+    const real mass = giant->get_total_mass(), radius = giant->get_radius();
+    giant->evolve_to(giant->get_t_cur() + 0.9 * giant->next_timestep());
+    const real later_mass = giant->get_total_mass(), later_light = giant->get_l_eff();
+    giant->append_to_binev();
+    ASSERT_LT(later_mass, mass);
+
+    giant->restore_state_copy();
+    EXPECT_EQ(giant->get_total_mass(), mass);
+    EXPECT_EQ(giant->get_radius(), radius);
+
+    std::istringstream record(folder.read("binev.data"));
+    EXPECT_THAT(record.str(), testing::StartsWith("-1 "));
+    std::streambuf* const keyboard = std::cin.rdbuf(record.rdbuf());
+    giant->set_l_eff(1);
+    giant->read_record();
+    std::cin.rdbuf(keyboard);
+    EXPECT_NEAR(giant->get_total_mass(), later_mass, 1e-5);
+    EXPECT_NEAR(giant->get_l_eff() / later_light, 1, 1e-4);
+}
+
+}  // namespace
+}  // namespace quillon

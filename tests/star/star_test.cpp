@@ -1,0 +1,82 @@
+#include "star/star.h"
+
+#include "star/star_chapter.h"
+#include "star/star_profile.h"
+#include "support/stars.h"
+
+namespace quillon {
+namespace {
+
+using star_interface = star_fixture;
+
+std::string printed(const star_profile& profile)
+{
+    std::ostringstream out;
+    print_star_profile(profile, out);
+    return out.str();
+}
+
+TEST_F(star_interface, twins_agree_on_who_is_the_primary)
+{
+    const star_pair twins(newborn(2), newborn(2), 100);
+    for (const star* asker :
+         std::initializer_list<star*>{twins.binary, &*twins.first, &*twins.second}) {
+        EXPECT_EQ(&asker->get_primary_star(), &*twins.second);
+        EXPECT_EQ(&asker->get_secondary_star(), &*twins.first);
+    }
+    twins.first->add_mass_to_accretor(1);
+    EXPECT_EQ(&twins.binary->get_primary_star(), &*twins.first);
+    EXPECT_EQ(&twins.binary->get_lower_id_star(), &*twins.second);
+    EXPECT_EQ(&twins.first->get_companion(), &*twins.second);
+}
+
+TEST(star_navigation, a_single_star_has_no_binary)
+{
+    const lone_star single(newborn(1));
+    EXPECT_FALSE(single->is_component_of_binary());
+    EXPECT_FATAL(single->get_binary_node(), "star* get_binary_node: no binary node.");
+    EXPECT_FATAL(single->get_companion(), "star* get_companion: no companion.");
+}
+
+TEST_F(star_interface, profiles_name_class_type_and_features)
+{
+    star_profile profile;
+    profile.stellar_type = stellar_type::main_sequence;
+    profile.spectral_type = spectral_type::G2;
+    profile.lum_class = lum_class::V;
+    profile.feature.set(special_feature::accreting);
+    EXPECT_FALSE(is_special_profile(profile));
+    profile.feature.set(special_feature::blue_straggler);
+    EXPECT_EQ(printed(profile), "G2Vms-Bs-accr");
+    EXPECT_TRUE(is_special_profile(profile));
+    EXPECT_EQ(main_special_feature_name(profile.feature), "blue_straggler");
+
+    // The Sun is 1 Rsun wide, and its lobe at a = 1.5 Rsun is not.
+    const star_pair close(newborn(1), star_with(stellar_type::carbon_dwarf, 0.6, 0), 1.5);
+    EXPECT_THAT(printed(make_star_profile(*close.first)), testing::MatchesRegex("G.Vms-Rlof"));
+    EXPECT_EQ(printed(make_star_profile(*close.second)), "wd");
+
+    std::ostringstream out;
+    print_star_tree(*close.root->get_starbase(), out);
+    EXPECT_THAT(out.str(), testing::StartsWith("No star attached to starbase of: "));
+    EXPECT_THAT(out.str(), testing::EndsWith("-Rlof\n    wd\n"));
+}
+
+TEST(star_chapter, missing_keys_keep_their_defaults)
+{
+    story chapter = create_chapter("Star");
+    append_line(&chapter, "  Type   =  sub_giant");
+    append_line(&chapter, "  M_COcore = 0.25");
+    append_line(&chapter, "a remark");
+    append_line(add_daughter_story(&chapter, create_chapter("Inner")), "T_cur = 12.5");
+
+    const star_chapter_values values = extract_story_chapter(chapter, {.t_rel = 7, .m_rel = 3});
+    EXPECT_EQ(values.type, stellar_type::sub_giant);
+    EXPECT_EQ(values.m_cocore, 0.25);
+    EXPECT_EQ(values.m_rel, 3);
+    EXPECT_EQ(values.t_rel, 12.5);
+    EXPECT_FATAL(extract_story_chapter(story("a line")), "extract_story_chapter: not a story");
+}
+
+}  // namespace
+}  // namespace quillon
