@@ -69,8 +69,7 @@ int main(int argc, char** argv)
     if (beta >= 1) exit_with_message("gen_king: beta < 1 required");
 
     const tree<dyn> root = get_particles(options);
-    self.annotate(*root);
-    options.start_draws(*root, "gen_king");
+    options.start_model(self, *root);
 
     const king_profile profile = integrate_king_profile(*w0, beta);
     if (test != test_mode::raw_profile) print_king_summary(profile);

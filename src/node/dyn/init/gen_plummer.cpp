@@ -45,8 +45,7 @@ int main(int argc, char** argv)
     if (cut.radius <= 0) fatal_error("gen_plummer: the radius cut must be above 0");
 
     const tree<dyn> root = make_equal_particles(*options.n, options.numbered);
-    self.annotate(*root);
-    options.start_draws(*root, "gen_plummer");
+    options.start_model(self, *root);
     if (root->has_daughters()) make_plummer(*root, cut, options.unscaled);
     if (shuffle) shuffle_particles(*root);
     return self.finish_with(*root);

@@ -26,8 +26,7 @@ int main(int argc, char** argv)
     if (*options.n < 1) exit_with_message("gen_sphere: n < 1 not allowed");
 
     const tree<dyn> root = make_equal_particles(*options.n, options.numbered);
-    self.annotate(*root);
-    options.start_draws(*root, "gen_sphere");
+    options.start_model(self, *root);
     make_sphere(*root, options.unscaled);
     return self.finish_with(*root);
 }

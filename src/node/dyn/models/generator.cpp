@@ -24,10 +24,11 @@ void generator_options::read(const option& given)
     }
 }
 
-void generator_options::start_draws(dyn& root, std::string_view program_name) const
+void generator_options::start_model(const program& self, dyn& root) const
 {
+    self.annotate(root);
     const int used = seed_and_record(root, seed);
-    if (report_seed) std::cerr << program_name << ": random seed = " << used << '\n';
+    if (report_seed) std::cerr << self.name() << ": random seed = " << used << '\n';
 }
 
 tree<dyn> make_equal_particles(int n, bool numbered)

@@ -19,8 +19,9 @@ struct generator_options {
     /// Takes -n, -i, -o, -s and -u, and ignores any other.
     void read(const option& given);
 
-    /// Seeds the random generator and notes the seed in the Log and, if asked, on the error stream.
-    void start_draws(dyn& root, std::string_view program_name) const;
+    /// Annotates the root and seeds the random generator. The seed goes into the Log and, if asked
+    /// for, to the error stream.
+    void start_model(const program& self, dyn& root) const;
 };
 
 /// A root of mass 1 with n daughters of mass 1/n, at rest at the origin.
