@@ -18,6 +18,13 @@ std::vector<real> radii_of(const dyn& root)
     return radii;
 }
 
+std::vector<real> sorted_radii_of(const dyn& root)
+{
+    std::vector<real> radii = radii_of(root);
+    std::sort(radii.begin(), radii.end());
+    return radii;
+}
+
 TEST(generators, make_models_in_standard_units)
 {
     for (const char* const command :
@@ -47,6 +54,18 @@ TEST(generators, repeat_themselves_for_a_seed)
               radii(concat("gen_plummer -n 9 -s ", seed).c_str()));
 }
 
+TEST(generators, make_models_that_stay_in_equilibrium)
+{
+    const auto half_mass_radius = [](const dyn& root) { return sorted_radii_of(root).at(256); };
+    for (const char* const generator : {"gen_plummer", "gen_king -w 5"}) {
+        SCOPED_TRACE(generator);
+        const std::string start = output_of(concat(generator, " -n 512 -s 1"));
+        const tree<dyn> later = system_from("hermite_run -q -t 2 -a 0.2 -e 0.03", start);
+        EXPECT_NEAR(direct_sums(*later).virial_ratio(), 0.5, 0.035);
+        EXPECT_NEAR(half_mass_radius(*later) / half_mass_radius(*tree_from<dyn>(start)), 1, 0.08);
+    }
+}
+
 TEST(gen_plummer, has_the_speeds_of_an_equilibrium_at_every_radius)
 {
     // With scale length a, the mean square speed at r is 1 / (2 sqrt(r^2 + a^2)).
@@ -60,16 +79,14 @@ TEST(gen_plummer, has_the_speeds_of_an_equilibrium_at_every_radius)
     EXPECT_THAT(quartiles, testing::Each(testing::DoubleNear(1, 0.05)));
     EXPECT_NEAR(radii_of(*root)[4000], 1.305 * a, 0.05);
 
-    const std::vector<real> cut = radii_of(*system_from("gen_plummer -n 2000 -u -r 1 -s 1"));
-    EXPECT_NEAR(*std::max_element(cut.begin(), cut.end()), 1, 0.03);
+    EXPECT_NEAR(sorted_radii_of(*system_from("gen_plummer -n 2000 -u -r 1 -s 1")).back(), 1, 0.03);
 }
 
 TEST(gen_king, samples_its_profile)
 {
     // W0 = 7: in core radii the tidal radius is 33.71, and the virial radius 4.833.
     const tree<dyn> root = system_from("gen_king -n 2500 -w 7 -u -s 1");
-    std::vector<real> radii = radii_of(*root);
-    std::sort(radii.begin(), radii.end());
+    const std::vector<real> radii = sorted_radii_of(*root);
     EXPECT_NEAR(radii[1250] / 4.833, 0.8113, 0.06);
     EXPECT_NEAR(radii[2250] / 4.833, 2.590, 0.15);
     EXPECT_LT(radii.back(), 33.71);
@@ -106,10 +123,8 @@ TEST(assign_plummer, slices_by_the_masses_whatever_the_root_says)
     const tree<dyn> root = system_from("gen_pythagorean | assign_plummer -s 1");
     EXPECT_EQ(direct_sums(*root).mass, 12);
 
-    std::vector<real> radii =
-        radii_of(*system_from("gen_nodes -n 2000 -m 7 | assign_plummer -s 1"));
-    std::sort(radii.begin(), radii.end());
-    EXPECT_NEAR(radii[1000], 1.305, 0.03);
+    const tree<dyn> heavy = system_from("gen_nodes -n 2000 -m 7 | assign_plummer -s 1");
+    EXPECT_NEAR(sorted_radii_of(*heavy)[1000], 1.305, 0.03);
 }
 
 TEST(generators, lay_out_fixed_figures)
