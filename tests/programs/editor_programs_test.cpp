@@ -1,0 +1,172 @@
+#include "node/dyn/centers.h"
+#include "node/dyn/models/initial_state.h"
+#include "node/tree_search.h"
+#include "std/quantities.h"
+#include "support/direct_sums.h"
+#include "support/reports.h"
+
+namespace quillon {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string cluster = "gen_plummer -n 100 -i -s 1";
+
+const dyn& black_hole_of(const dyn& root)
+{
+    for (const dyn& body : daughters(root))
+        if (getiq(body.get_log_chapter(), "black_hole") == 1) return body;
+    ADD_FAILURE() << "no black hole";
+    return root;
+}
+
+/// The cluster with units of 1000 Msun, 2 pc and 4 Myr.
+std::string physical_cluster()
+{
+    const tree<dyn> root = system_from(cluster);
+    set_star_scales(1000, 2, 4);
+    return text_of(*root);
+}
+
+TEST(import_columns, takes_a_hierarchy_to_a_table_and_back_without_loss)
+{
+    const std::string nested = output_of("gen_plummer -n 3 -i -s 1 | split_stars -l 1 -l 3 -l 11");
+    const tree<dyn> original = tree_from<dyn>(nested);
+    const tree<dyn> flat = system_from("import_columns -w | import_columns -i", nested);
+    ASSERT_EQ(count_daughters(*flat), 6);
+
+    const dyn* copy = flat->get_first_daughter();
+    for (const dyn& leaf : leaves(*original)) {
+        EXPECT_EQ(copy->get_mass(), leaf.get_mass());
+        EXPECT_EQ(copy->get_pos(), something_relative_to_root(leaf, &dyn::get_pos));
+        EXPECT_EQ(copy->get_vel(), something_relative_to_root(leaf, &dyn::get_vel));
+        copy = copy->get_next_sister();
+    }
+    EXPECT_EQ(output_of("import_columns | import_columns -w", "1 2 7.5 3 1 2 3 4 5 6"),
+              "1\n3\n7.5\n3\n1  2  3\n4  5  6\n");
+}
+
+TEST(import_table, reads_rows_with_or_without_an_index)
+{
+    const tree<dyn> plain =
+        system_from("import_table -m -r -v", "2\n1 1 2 3 4 5 6\n2 0 0 0 0 0 9\n");
+    EXPECT_EQ(plain->get_mass(), 3);
+    EXPECT_EQ(find_node_by_index(1, *plain)->get_vel(), (vec3{4, 5, 6}));
+
+    const tree<dyn> indexed =
+        system_from("cat > rows; import_table -imrv -n 1 -F rows", "17 0.5 1 2 3 4 5 6");
+    EXPECT_EQ(find_node_by_index(17, *indexed)->get_pos(), (vec3{1, 2, 3}));
+}
+
+TEST(insert_black_hole, keeps_the_kinetic_energy_and_the_unit_scales)
+{
+    const tree<dyn> root = system_from("insert_black_hole -M 0.5", physical_cluster());
+    const dyn& hole = black_hole_of(*root);
+    EXPECT_DOUBLE_EQ(hole.get_mass(), 0.495);
+    EXPECT_NEAR(getrq(root->get_log_chapter(), "initial_mass"), 1.485, 1e-13);
+    EXPECT_NEAR(direct_sums(*root).kinetic, 0.25, 1e-13);
+    EXPECT_EQ(star_scales.mass_scale, 1e-3);
+    for (const dyn& star : daughters(*root))
+        EXPECT_GE(length(star.get_pos()), length(hole.get_pos()));
+
+    const tree<dyn> chosen =
+        system_from(cluster + " | split_stars -l 7 | insert_black_hole -i 7 -M 3");
+    EXPECT_EQ(black_hole_of(*chosen).get_index(), 7);
+    EXPECT_NEAR(chosen->get_mass(), 3.99, 1e-13);
+}
+
+TEST(grow_central_mass, conserves_mass_momentum_and_the_centre_of_mass)
+{
+    for (const auto& [mass, left] : {std::pair{0.0, 100}, {0.195, 81}, {50.0, 1}}) {
+        const tree<dyn> root = system_from(concat(cluster, " | grow_central_mass -M ", mass));
+        const direct_sums sums(*root);
+        EXPECT_EQ(count_daughters(*root), left);
+        EXPECT_NEAR(black_hole_of(*root).get_mass(), 0.01 * (101 - left), 1e-14);
+        EXPECT_LT(length(black_hole_of(*root).get_pos()), 0.2);
+        EXPECT_NEAR(sums.mass, 1, 1e-14);
+        EXPECT_LT(length(sums.moment) + length(sums.momentum), 1e-14);
+    }
+}
+
+TEST(heavy_stars, picks_evenly_spaced_nodes)
+{
+    const tree<node> root = tree_from(output_of("gen_nodes -n 9 -m 9 | heavy_stars -f 0.25 -q 3"));
+    std::vector<real> masses;
+    for (const node& star : daughters(*root)) {
+        masses.push_back(star.get_mass());
+        EXPECT_EQ(getiq(star.get_log_chapter(), "mass_doubled"), star.get_mass() > 1);
+    }
+    EXPECT_THAT(masses, ElementsAre(1, 1, 1, 3, 1, 1, 1, 3, 1));
+    EXPECT_EQ(root->get_mass(), 13);
+}
+
+TEST(place_mass_center, converts_its_arguments_for_each_snapshot)
+{
+    const std::string plain = physical_cluster();
+    const std::string in_field = output_of("add_power_field -n -A 9 -a 0 -x 1", plain);
+    const auto placed =
+        trees_from<dyn>(output_of("place_mass_center -r 10 0 0 -v 0 0.978 0", in_field + plain));
+    ASSERT_EQ(placed.size(), 2U);
+
+    // The circular speed is 3 everywhere; 0.978 km/s is a parsec in a Myr.
+    EXPECT_THAT(direct_sums(*placed[0]).momentum, IsNearVector(vec3{0, 3 * 0.978, 0}, 1e-12));
+    EXPECT_THAT(direct_sums(*placed[1]).momentum, IsNearVector(vec3{0, 2, 0}, 1e-12));
+    for (const tree<dyn>& root : placed) {
+        EXPECT_THAT(direct_sums(*root).moment, IsNearVector(vec3{5, 0, 0}, 1e-12));
+        EXPECT_EQ(get_vector_quantity(root->get_dyn_chapter(), "com_pos"), (vec3{5, 0, 0}));
+    }
+}
+
+TEST(stored_centres, move_with_the_particles_or_are_dropped)
+{
+    const tree<dyn> root = system_from(cluster);
+    const vec3 before = find_standard_center(*root).pos;
+    const tree<dyn> moved = system_from("place_mass_center -r 50 0 0", text_of(*root));
+    EXPECT_THAT(find_standard_center(*moved).pos, IsNearVector(before + vec3{50, 0, 0}, 1e-4));
+
+    const tree<dyn> remade = system_from("gen_king -w 7 -s 1", text_of(*moved));
+    EXPECT_LT(length(find_standard_center(*remade).pos), 0.5);
+}
+
+TEST(state_setters, write_their_keys)
+{
+    const auto log_value = [](const std::string& command, const char* key) {
+        return getrq(system_from(command)->get_log_chapter(), key);
+    };
+    const char* const ratio = "initial_rtidal_over_rvirial";
+    const std::string king = "gen_king -n 2 -w 3 | attach_tidal_field -J 2";
+    EXPECT_NEAR(log_value(king, ratio), 2 * 3.131075, 1e-4);
+    EXPECT_NEAR(log_value(king + " | attach_tidal_field -J 2", ratio), 2 * 3.131075, 1e-4);
+    EXPECT_EQ(log_value(cluster + " | attach_tidal_field -F 7 -J 3", "rova_tidal_field_type"), 4);
+    EXPECT_EQ(log_value(cluster + " | add_power_field -G -x 0", "rova_pl_exponent"), 1.2);
+    EXPECT_THAT(run(cluster + " | add_power_field -G").err,
+                HasSubstr("-G but no physical scaling"));
+
+    setup_ignore_internal_from_story(*system_from(cluster + " | mark_internal_ignored"));
+    EXPECT_TRUE(dyn::get_ignore_internal());
+}
+
+TEST(editor_programs, refuse_what_they_cannot_use)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"echo 2 3 0 1 1 0 0 0 | import_columns", "the table ends where a position is due"},
+        {"echo 1 3 0 nan | import_columns", "the table has \"nan\" where a mass is due"},
+        {"echo 2000000000 1 0 0 0 0 0 0 | import_table -mrv", "the table ends where a mass is due"},
+        {"import_table -rmv", "order not not yet implemented.\ni_flag = -1,  m_flag = 1,"},
+        {"import_table -mrv -F missing", "error: couldn't create file missing"},
+        {"gen_pythagorean -i | insert_black_hole -i 4", "selected id exceeds particle number"},
+        {"gen_pythagorean | insert_black_hole -i 2 -M 0.5", "selected star not found"},
+        {"gen_single_node | insert_black_hole -M 2", "selected star not found"},
+        {"gen_plummer -n 2 | insert_black_hole", "a mass above 0"},
+        {"gen_single_node | grow_central_mass", "no particles"},
+        {"heavy_stars -f 1.5", "heavy_stars: Illegal doubling fraction"},
+        {"mark_internal_ignored", "error: Can't read input snapshot"},
+        {"gen_pythagorean | attach_tidal_field", "insufficient data to set tidal radius."},
+        {"gen_king -n 2 -w 3 | attach_tidal_field -J 0", "input Jacobi radius < 0"},
+    };
+    for (const auto& [command, message] : cases) expect_refusal(command, message);
+}
+
+}  // namespace
+}  // namespace quillon

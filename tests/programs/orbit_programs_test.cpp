@@ -1,0 +1,176 @@
+#include "node/dyn/models/random_orbits.h"
+#include "node/tree_edit.h"
+#include "node/tree_search.h"
+#include "support/direct_sums.h"
+#include "support/reports.h"
+
+namespace quillon {
+namespace {
+
+using testing::HasSubstr;
+
+/// The elements of a pair, from its members' positions and velocities.
+struct measured_orbit {
+    real a, e, energy, specific_momentum;
+
+    explicit measured_orbit(const dyn& pair)
+    {
+        const direct_sums sums(pair);
+        const dyn& first = *pair.get_first_daughter();
+        const dyn& second = *first.get_next_sister();
+        EXPECT_NEAR(sums.mass / pair.get_mass(), 1, 1e-14);
+        EXPECT_LT(length(sums.moment), 1e-14 * sums.mass * length(second.get_pos()));
+
+        energy = sums.energy();
+        a = first.get_mass() * second.get_mass() / (-2 * energy);
+        specific_momentum =
+            length(cross(second.get_pos() - first.get_pos(), second.get_vel() - first.get_vel()));
+        e = std::sqrt(std::max(0.0, 1 - square(specific_momentum) / (sums.mass * a)));
+    }
+};
+
+constexpr int pairs = 400;
+constexpr real pair_mass = 1.0 / pairs;
+
+/// A cluster of pairs without orbits. With scales, each holds 1.5 and 0.5 Msun, and a solar radius is
+/// a millionth of the unit of length.
+std::string cluster_of_pairs(bool with_scales)
+{
+    const tree<dyn> root = system_from(concat("gen_plummer -i -s 1 -n ", pairs));
+    for (dyn& pair : daughters(*root)) {
+        daughter_appender members(pair);
+        for (const real share : {0.75, 0.25})
+            members.append(make_node<dyn>()).set_mass(share * pair_mass);
+    }
+    if (with_scales) star_scales = {pair_mass / 2, 1e-6, 1};
+    return text_of(*root);
+}
+
+std::vector<measured_orbit> orbits_from(const std::string& command, const std::string& input)
+{
+    const tree<dyn> root = system_from(command + " -s 2", input);
+    std::vector<measured_orbit> orbits;
+    for (const dyn& pair : daughters(*root)) orbits.emplace_back(pair);
+    return orbits;
+}
+
+TEST(gen_binaries, keeps_to_the_limits_and_fills_them)
+{
+    const std::string bare = cluster_of_pairs(false);
+    const std::string scaled = cluster_of_pairs(true);
+    const real kT = 0.25 / (1.5 * pairs);
+    const real reduced_mass = 0.75 * 0.25 * pair_mass;
+    const struct {
+        const char* options;
+        const std::string& input;
+        real measured_orbit::*quantity;
+        real unit;
+    } cases[] = {
+        {"-f 3", bare, &measured_orbit::energy, -kT},
+        {"-f 3 -o 2", bare, &measured_orbit::energy, -reduced_mass},
+        {"-f 3 -o 3", bare, &measured_orbit::energy, -0.25 * pair_mass},
+        {"-f 2", bare, &measured_orbit::a, 1},
+        {"-f 2", scaled, &measured_orbit::a, 1e-6},
+        {"-f 1", bare, &measured_orbit::specific_momentum, 1},
+        {"-f 1", scaled, &measured_orbit::specific_momentum, std::sqrt(1e-6 * pair_mass / 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        real mean_log = 0;
+        real mean_e = 0;
+        for (const measured_orbit& orbit :
+             orbits_from(concat("gen_binaries -l 10 -u 1000 -e 0.6 ", c.options), c.input)) {
+            const real log_value = std::log10(orbit.*c.quantity / c.unit);
+            ASSERT_NEAR(log_value, 2, 1);
+            ASSERT_LE(orbit.e, 0.6);
+            mean_log += log_value / pairs;
+            mean_e += orbit.e / pairs;
+        }
+        EXPECT_NEAR(mean_log, 2, 0.09);
+        EXPECT_NEAR(mean_e, 0.4, 0.025);
+    }
+}
+
+TEST(gen_binaries, keeps_stars_from_touching)
+{
+    // A zero-age star of 1.5 Msun measures 1.321 Rsun, and its lobe is 0.476 of the separation.
+    const std::string scaled = cluster_of_pairs(true);
+    const tree<dyn> root = tree_from<dyn>(scaled);
+    const dyn& primary = *root->get_first_daughter()->get_first_daughter();
+    const real contact = minimum_binary_separation(primary, *primary.get_next_sister());
+    EXPECT_NEAR(contact, 1.321 / 0.476, 0.003);
+
+    for (const measured_orbit& orbit :
+         orbits_from("gen_binaries -f 2 -o 3 -l 1e-7 -u 2e-5", scaled)) {
+        ASSERT_GT(orbit.a * (1 - orbit.e), 1e-6 * contact);
+        ASSERT_LT(orbit.a, 2e-5);
+    }
+    for (const measured_orbit& orbit :
+         orbits_from("gen_binaries -f 2 -o 2 -l 1e-7 -u 2e-5", scaled))
+        ASSERT_GT(orbit.a * (1 - square(orbit.e)), 1e-6 * contact);
+    for (const measured_orbit& orbit : orbits_from("gen_binaries -f 1 -o 2 -l 0.1 -u 100", scaled))
+        ASSERT_GT(orbit.a * (1 - orbit.e), 1e-6 * contact);
+}
+
+TEST(gen_planets, gives_each_star_a_planet_and_every_pair_a_new_orbit)
+{
+    const std::string with_binary = "gen_plummer -n 2 -i -s 1 | split_stars -l 2 -a 0.3 -e 0.5";
+    const tree<dyn> kept = system_from(with_binary + " | gen_binaries");
+    EXPECT_NEAR(measured_orbit(*find_node_by_index(2, *kept)).a, 0.3, 1e-12);
+
+    const tree<dyn> root = system_from(with_binary + " | gen_planets -f 2 -l 0.08 -u 0.08 -e 0");
+    EXPECT_EQ(root->get_first_daughter()->get_name(), "(1a,1b)");
+    EXPECT_EQ(find_node_by_name("1b", *root)->get_mass(), 0.5e-4);
+    for (const dyn& pair : daughters(*root)) {
+        EXPECT_NEAR(measured_orbit(pair).a, 0.01, 1e-12);
+        EXPECT_LT(measured_orbit(pair).e, 1e-6);
+    }
+}
+
+TEST(split_stars, builds_the_orbits_asked_for)
+{
+    const outcome result =
+        run("gen_plummer -n 4 -i -s 1 | split_stars -l 3 -a 0.05 -e 0.3 -q 0.5 -l 31 -i -E -2 "
+            "-l nobody -l 4 -E -1 -q 0.2 -s 5");
+    EXPECT_THAT(result.err, HasSubstr("split_stars: warning: particle \"nobody\" not found.\n"));
+    const tree<dyn> root = tree_from<dyn>(result.out);
+
+    const measured_orbit outer(*find_node_by_name("3", *root));
+    EXPECT_NEAR(outer.a, 0.05, 1e-13);
+    EXPECT_NEAR(outer.e, 0.3, 1e-12);
+    EXPECT_DOUBLE_EQ(find_node_by_name("32", *root)->get_mass(), 0.25 / 3);
+    EXPECT_DOUBLE_EQ(find_node_by_name("31b", *root)->get_mass(), 0.25 / 3);
+    EXPECT_NEAR(measured_orbit(*find_node_by_name("31", *root)).energy, -2, 1e-10);
+    EXPECT_NEAR(measured_orbit(*find_node_by_name("4", *root)).energy, -1, 1e-10);
+}
+
+TEST(orbit_programs, refuse_orbits_that_cannot_be)
+{
+    const std::string bare = cluster_of_pairs(false);
+    const std::pair<const char*, const char*> without_scales[] = {
+        {"gen_binaries -l 0", "error: gen_binaries: Illegal limits\n"},
+        {"gen_planets -l 2", "error: gen_binaries: Illegal limits\n"},
+        {"gen_binaries -e 1.5", "maximum eccentricity"},
+        {"gen_binaries -f 4", "-f must be"},
+        {"gen_binaries -f 2 -o 2", "needs a snapshot with unit scales"},
+        {"gen_planets -f 1 -o 2", "needs a snapshot with unit scales"},
+        {"gen_plummer -n 1 -i | split_stars -l 1 -e 1",
+         "eccentricity in [0,1).\nerror: split_stars"},
+        {"gen_plummer -n 1 -i | split_stars -l 1 -q 2", "mass ratio in (0,1]!"},
+        {"split_stars -l 1 -a", "option -a needs a value"},
+        {"split_stars -x", "split_stars: replace chosen leaves"},
+    };
+    for (const auto& [command, message] : without_scales) expect_refusal(command, message, bare);
+
+    const std::string scaled = cluster_of_pairs(true);
+    const std::pair<const char*, const char*> with_scales[] = {
+        {"gen_binaries -f 1 -o 2 -l 1 -u 2", "Illegal limits on angular momentum"},
+        {"gen_binaries -f 2 -o 3 -l 1e-5 -u 1e-5", "Illegal limits on semi major axis"},
+        {"gen_planets -f 2 -o 2 -l 0.1 -u 1", "Illegal limits on semi major axis"},
+        {"gen_planets -f 2 -o 3 -l 50 -u 50 -e 0", "Illegal limits on semi major axis"},
+    };
+    for (const auto& [command, message] : with_scales) expect_refusal(command, message, scaled);
+}
+
+}  // namespace
+}  // namespace quillon
