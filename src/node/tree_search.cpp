@@ -49,11 +49,7 @@ int node_depth(const node& n)
 
 node& find_root(node& n)
 {
-    if (!node::get_root()) {
-        node* top = &n;
-        while (top->get_parent()) top = top->get_parent();
-        node::set_root(top);
-    }
+    if (!node::get_root()) node::set_root(&root_of(n));
     return *node::get_root();
 }
 

@@ -19,6 +19,15 @@ real sum_daughter_masses(const node& parent);
 /// The number of ancestors.
 int node_depth(const node& n);
 
+/// The top of this node's own tree.
+template <class Node>
+Node& root_of(Node& n)
+{
+    Node* top = &n;
+    while (top->get_parent()) top = top->get_parent();
+    return *top;
+}
+
 /// The class-wide root; where that is unset, the top of this node's tree becomes it.
 node& find_root(node& n);
 

@@ -51,6 +51,9 @@ public:
     // These also set the slow clock.
     void set_time(real t);
     void set_timestep(real dt);
+    // These leave the slow clock alone.
+    void store_time(real t);
+    void store_timestep(real dt) { timestep = dt; }
 
     real get_pot() const { return pot; }
     void set_pot(real new_pot) { pot = new_pot; }
@@ -123,10 +126,6 @@ protected:
 
     /// Whether the mode writes the predicted position and velocity in place of the current ones.
     static bool shows_prediction(output_mode mode) { return mode >= output_mode::predicted; }
-
-    // These leave the slow clock alone.
-    void store_time(real t);
-    void store_timestep(real dt) { timestep = dt; }
 
 private:
     static constexpr real no_prediction = -very_large;
