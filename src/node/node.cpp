@@ -6,12 +6,14 @@
 #include "node/labels.h"
 #include "node/tree_print.h"
 #include "std/errors.h"
+#include "std/heap.h"
 #include "std/history.h"
 
 namespace quillon {
 
 node::node(hydro_factory make_hydro, star_factory make_star, bool keep_chapters)
 {
+    advise_huge_heap_pages();
     if (keep_chapters) {
         log_chapter = create_chapter("Log");
         dyn_chapter = create_chapter("Dynamics");
