@@ -1,6 +1,7 @@
 #include "star/sstar/attach.h"
 
 #include "node/dyn/_dyn_/_dyn_.h"
+#include "star/sstar/proto_binary.h"
 #include "std/quantities.h"
 #include "support/stars.h"
 
@@ -74,6 +75,21 @@ TEST_F(attaching, a_heavy_giant_gives_way_in_a_collision)
     EXPECT_EQ(errors.text(), "");
     EXPECT_EQ(merge_two_stars(*heavy_giant, *giant), 1);
     EXPECT_THAT(errors.text(), testing::HasSubstr("although primary is a sub_giant and the total"));
+}
+
+TEST_F(attaching, a_proto_star_splits_into_a_circular_binary)
+{
+    const tree<dyn> root = build_flat_tree<dyn>(1);
+    dyn& cloud = *root->get_first_daughter();
+    split_into_binary(cloud, 0.5);
+    set_binary_orbit(cloud, proto_orbit::circular, 0.25);
+    EXPECT_EQ(cloud.get_name(), "(1a,1b)");
+    EXPECT_THAT(errors.text(), testing::StartsWith("m_total = 1.5,  m1 = 1,  m2 = 0.5\n"));
+
+    // a = M / 2E = 3, of which the heavier star takes a third.
+    const dyn& heavier = *cloud.get_first_daughter();
+    EXPECT_NEAR(length(heavier.get_pos()), 1, 1e-12);
+    EXPECT_NEAR(dot(heavier.get_pos(), heavier.get_vel()), 0, 1e-12);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <iostream>
 
-#include "node/dyn/kepler.h"
 #include "node/labels.h"
 #include "node/tree_edit.h"
 #include "std/errors.h"
@@ -45,7 +44,7 @@ const char* objection_to_split(const dyn& leaf, const binary_elements& orbit)
 
 }  // namespace
 
-void set_binary_orbit(dyn& pair, real eccentricity, real binding_energy)
+kepler set_binary_orbit(dyn& pair, real eccentricity, real binding_energy)
 {
     const real mass = pair.get_mass();
     if (!(mass > 0 && binding_energy > 0 && std::isfinite(binding_energy)))
@@ -67,6 +66,7 @@ void set_binary_orbit(dyn& pair, real eccentricity, real binding_energy)
     first.set_vel(-second_share * orbit.rel_vel);
     second.set_pos(first_share * orbit.rel_pos);
     second.set_vel(first_share * orbit.rel_vel);
+    return orbit;
 }
 
 real thermal_eccentricity(real maximum)

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "node/dyn/dyn.h"
+#include "node/dyn/kepler.h"
 
 // Turning single particles into pairs, and putting pairs on orbits. All in N-body units.
 
@@ -10,7 +11,7 @@ namespace quillon {
 
 /// Puts the two daughters on an orbit about their parent, whose mass is taken as theirs.
 /// `binding_energy` is per unit of reduced mass, and above 0. Draws the phase, then three angles.
-void set_binary_orbit(dyn& pair, real eccentricity, real binding_energy);
+kepler set_binary_orbit(dyn& pair, real eccentricity, real binding_energy);
 
 /// From the thermal distribution, f(e) ~ e, up to a maximum; one draw.
 real thermal_eccentricity(real maximum = 1);
