@@ -31,7 +31,7 @@ void add_components(dyn& leaf, real first_mass, real second_mass, name_style sty
 }
 
 /// Null if there is none.
-const char* objection_to_split(const dyn& leaf, const binary_elements& orbit)
+const char* objection_to_split(const dyn& leaf, const split_orbit& orbit)
 {
     if (leaf.has_daughters()) return "Can't split a binary node!";
     if (leaf.get_mass() <= 0) return "Can't split a node without mass!";
@@ -89,7 +89,7 @@ dyn* find_leaf_by_name(dyn& root, std::string_view name)
     return nullptr;
 }
 
-bool split_into_binary(dyn& leaf, const binary_elements& orbit, name_style style)
+bool split_into_binary(dyn& leaf, const split_orbit& orbit, name_style style)
 {
     if (const char* const objection = objection_to_split(leaf, orbit)) {
         std::cerr << objection << '\n';
@@ -103,7 +103,7 @@ bool split_into_binary(dyn& leaf, const binary_elements& orbit, name_style style
 
 void split_star(dyn& root, const split_request& wanted, bool verbose)
 {
-    binary_elements orbit = wanted.orbit;
+    split_orbit orbit = wanted.orbit;
     if (orbit.eccentricity < 0) orbit.eccentricity = thermal_eccentricity();
     if (wanted.energy < 0 && !has_quantity(root.get_dyn_chapter(), "initial_total_energy"))
         std::cerr << "split_star: Using unscaled energy limits.\n";

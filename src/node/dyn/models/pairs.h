@@ -26,7 +26,7 @@ dyn* find_leaf_by_name(dyn& root, std::string_view name);
 /// What the components' names end in.
 enum class name_style { digits, letters };
 
-struct binary_elements {
+struct split_orbit {
     real semi_major_axis = 0.1;
     real eccentricity = -1;
     real mass_ratio = 1;
@@ -34,12 +34,12 @@ struct binary_elements {
 
 /// Shares the mass of a leaf between two new daughters on this orbit. Says why on the error stream
 /// if it can't, and returns false.
-bool split_into_binary(dyn& leaf, const binary_elements& orbit, name_style style);
+bool split_into_binary(dyn& leaf, const split_orbit& orbit, name_style style);
 
 struct split_request {
     std::string_view name;
     /// A negative eccentricity asks for a thermal one.
-    binary_elements orbit;
+    split_orbit orbit;
     /// If negative, the energy of the pair; it then decides the semi-major axis.
     real energy = 0;
     name_style style = name_style::digits;
