@@ -41,7 +41,7 @@ void print_refusal(std::string_view action)
 
 void require_memory(std::size_t count, std::size_t bytes_each)
 {
-    const long pages = sysconf(_SC_PHYS_PAGES);
+    static const long pages = sysconf(_SC_PHYS_PAGES);
     if (pages <= 0) return;
     const auto memory = static_cast<std::size_t>(pages * sysconf(_SC_PAGESIZE));
     if (count > memory / bytes_each) fatal_error(concat("not enough memory for ", count, " items"));

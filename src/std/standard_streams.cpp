@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <iostream>
 #include <locale>
 
 #include "std/errors.h"
+#include "std/real_text.h"
 #include "std/text.h"
 
 namespace quillon {
@@ -36,8 +36,7 @@ protected:
             constexpr std::streamsize most_digits = 767;
             std::array<char, most_digits + 16> text;
             const auto [end, error] =
-                std::to_chars(text.begin(), text.end(), x, std::chars_format::general,
-                              static_cast<int>(std::min(stream.precision(), most_digits)));
+real_to_chars(text.begin(), text.end(), x, static_cast<int>(std::min(stream.precision(), most_digits)));
             if (error == std::errc()) return std::copy(text.data(), end, out);
         }
         return std::num_put<char>::do_put(out, stream, fill, x);
