@@ -82,7 +82,7 @@ real roche_lobe_radius_of_orbit(real separation, real mass, real companion_mass)
 {
     if (mass <= 0) return 0;
     if (companion_mass <= 0) return separation * 0.49 / 0.6;
-    const real p = std::cbrt(mass / companion_mass);
+    const real p = std::pow(mass / companion_mass, parameters(mathematical_constant::one_third));
     return separation * 0.49 * square(p) / (0.6 * square(p) + std::log(1 + p));
 }
 

@@ -128,7 +128,10 @@ real double_star::roche_lobe_radius(const star& member) const
 {
     if (!is_bound()) return very_large;
     const component self(member);
-    return roche_lobe_radius_at(semi_major_axis, self.mass(), self.companion().mass());
+    const real mass_ratio = self.mass() / self.companion().mass();
+    relative_lobe& lobe = known_lobes[mass_ratio > 1];
+    if (lobe.mass_ratio != mass_ratio) lobe = {mass_ratio, roche_lobe_radius_at(1, mass_ratio, 1)};
+    return semi_major_axis * lobe.radius;
 }
 
 real double_star::roche_lobe_radius_at(real a, real mass, real other_mass)

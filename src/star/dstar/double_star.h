@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "star/binary_vocabulary.h"
@@ -238,6 +239,13 @@ private:
     bool first_contact = false;
     /// While one star takes the other over, both hold the absorbed mass.
     bool is_merging = false;
+
+    /// The Roche lobes of the lighter and the heavier star as last computed, over the separation.
+    /// A step asks for them many times.
+    struct relative_lobe {
+        real mass_ratio = 0, radius = 0;
+    };
+    mutable std::array<relative_lobe, 2> known_lobes;
 
     struct saved_state {
         real binary_age = 0, semi_major_axis = 0, eccentricity = 0, donor_timescale = 0;

@@ -38,7 +38,7 @@ real decay_path(real e)
 bool radiates_gravitational_waves(real semi_major_axis, real total_mass)
 {
     constexpr real widest_orbit = 6;  // for one solar mass
-    return semi_major_axis / std::sqrt(total_mass) <= widest_orbit;
+    return square(semi_major_axis) <= square(widest_orbit) * total_mass;
 }
 
 real gravitational_wave_loss_rate(real m1, real m2, real semi_major_axis)

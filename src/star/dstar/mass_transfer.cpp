@@ -59,7 +59,7 @@ void double_star::perform_mass_transfer(real dt, component donor, component accr
 
     const real accreted = accretor->add_mass_to_accretor(dm, dt);
     const exchange_masses after = masses_of(donor);
-    semi_major_axis *= accretor->is_remnant() ? widening_by_reemission(before, after, accreted / dm)
+    semi_major_axis *= accretor->is_remnant() ? widening_by_reemission(before, after, dm, accreted)
                                               : widening_by_transfer(before, after);
 }
 

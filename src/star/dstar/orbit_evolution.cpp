@@ -8,6 +8,16 @@
 
 namespace quillon {
 
+namespace {
+
+real braking_leverage(real radius)
+{
+    static_assert(parameters(model_parameter::magnetic_braking_exponent) == 2.5);
+    return square(radius) * std::sqrt(radius);
+}
+
+}  // namespace
+
 real double_star::tidal_radius() const
 {
     const auto [first, second] = by_position();
@@ -64,8 +74,7 @@ real double_star::magnetic_braking_loss_rate() const
     real braking = 0;
     for (const component member : {first, second})
         if (member->has_magnetic_braking())
-            braking += std::pow(member->get_r_eff(),
-                                parameters(model_parameter::magnetic_braking_exponent)) /
+            braking += braking_leverage(member->get_r_eff()) /
                        member.companion().mass();
     if (braking == 0) return 0;
 

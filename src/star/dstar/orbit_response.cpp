@@ -16,11 +16,12 @@ real widening_by_transfer(exchange_masses before, exchange_masses after)
            widening_by_mass_loss(before.total(), after.total());
 }
 
-real widening_by_reemission(exchange_masses before, exchange_masses after, real kept_fraction)
+real widening_by_reemission(exchange_masses before, exchange_masses after, real offered, real kept)
 {
-    const real accretor_factor = kept_fraction > 0
-                                     ? std::pow(after.accretor / before.accretor, 1 / kept_fraction)
-                                     : std::exp((before.donor - after.donor) / after.accretor);
+    // (after.accretor / before.accretor)^(offered / kept), in a form that holds for a tiny gain.
+    const real accretor_factor =
+        std::exp(kept > 0 ? std::log1p(kept / before.accretor) * offered / kept
+                          : (before.donor - after.donor) / after.accretor);
     return before.total() / after.total() / square(after.donor / before.donor * accretor_factor);
 }
 

@@ -23,8 +23,8 @@ real widening_by_mass_loss(real total_before, real total_after);
 /// Roche-lobe overflow onto an ordinary star; what it does not take is lost as above.
 real widening_by_transfer(exchange_masses before, exchange_masses after);
 
-/// Roche-lobe overflow onto a compact star, which keeps a fraction and blows the rest away.
-real widening_by_reemission(exchange_masses before, exchange_masses after, real kept_fraction);
+/// Roche-lobe overflow onto a compact star, which keeps part of it and blows the rest away.
+real widening_by_reemission(exchange_masses before, exchange_masses after, real offered, real kept);
 
 /// A fast wind, of which the companion catches a fraction.
 real widening_by_wind(exchange_masses before, exchange_masses after, real caught_fraction);

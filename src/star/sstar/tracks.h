@@ -12,7 +12,7 @@ namespace quillon {
 
 inline real ten_to(real exponent)
 {
-    return std::pow(10, exponent);
+    return std::exp(std::numbers::ln10 * exponent);
 }
 
 /// Remembers `Fit::of_mass` for the mass last asked for: a star asks for the same fits at every
