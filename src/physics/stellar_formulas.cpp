@@ -66,6 +66,11 @@ real nuclear_time(real mass, real luminosity)
     return fraction_burnt * parameters(solar_parameter::nuclear_timescale) * mass / luminosity;
 }
 
+real wind_speed(real mass, real radius)
+{
+    return 2.5 * std::sqrt(cgs::G * cgs::m_sun * mass / (cgs::r_sun * radius)) / cgs::km;
+}
+
 real eddington_limit(real radius, real dt, real composition_factor)
 {
     return 1.5e-8 * radius * cgs::r_sun * dt * composition_factor;

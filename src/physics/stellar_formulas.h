@@ -20,6 +20,9 @@ real kelvin_helmholtz_time(real mass, real radius, real luminosity);
 real dynamical_time(real mass, real radius);
 real nuclear_time(real mass, real luminosity);
 
+/// The terminal speed of a stellar wind [km/s].
+real wind_speed(real mass, real radius);
+
 /// The most that a compact star can accrete in `dt`. The factor is 2 for hydrogen-free matter.
 real eddington_limit(real radius, real dt, real composition_factor = 1);
 

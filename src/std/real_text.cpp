@@ -74,7 +74,8 @@ char* write_digits(char* at, std::uint32_t digits, int count, int whole)
 char* write_decimal(char* at, decimal number, int count)
 {
     const int exponent = number.exponent;
-    if (exponent >= 0 && exponent < count) return write_digits(at, number.digits, count, exponent + 1);
+    if (exponent >= 0 && exponent < count)
+        return write_digits(at, number.digits, count, exponent + 1);
     if (exponent >= -4 && exponent < 0) return write_digits(at, number.digits, count - exponent, 1);
     at = write_digits(at, number.digits, count, 1);
     *at++ = 'e';

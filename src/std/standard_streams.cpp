@@ -36,7 +36,8 @@ protected:
             constexpr std::streamsize most_digits = 767;
             std::array<char, most_digits + 16> text;
             const auto [end, error] =
-real_to_chars(text.begin(), text.end(), x, static_cast<int>(std::min(stream.precision(), most_digits)));
+                real_to_chars(text.begin(), text.end(), x,
+                              static_cast<int>(std::min(stream.precision(), most_digits)));
             if (error == std::errc()) return std::copy(text.data(), end, out);
         }
         return std::num_put<char>::do_put(out, stream, fill, x);

@@ -156,6 +156,7 @@ TEST(Duet, fails_with_a_message)
     const std::pair<const char*, const char*> cases[] = {
         {"Duet", "semi-major axis of a binary must be above 0"},
         {"Duet -a 10 -m 0", "masses of a binary must be above 0"},
+        {"Duet -a 10 -M 1e200", "masses of a binary must lie between"},
         {"Duet -a 10 -e 1", "eccentricity of a binary must be below 1"},
         {"Duet -n 0", "error: gen_nodes: N > 0 required!"},
         {"Duet -a 10 -T 1e300", "end time"},

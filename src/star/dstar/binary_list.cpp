@@ -14,12 +14,12 @@ binary_list::binary_list(std::string_view file_path) : path(file_path), in(path)
     std::cerr << "Reading input from file " << path << '\n';
 }
 
-std::optional<binary_elements> binary_list::read_binary()
+std::optional<zero_age_binary> binary_list::read_binary()
 {
     if ((in >> std::ws).eof()) return std::nullopt;
     ++record_number;
 
-    binary_elements elements;
+    zero_age_binary elements;
     skip_integer();  // identity
     next_real();     // time
     elements.semi_major_axis = next_real();

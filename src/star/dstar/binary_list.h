@@ -16,7 +16,7 @@ public:
     explicit binary_list(std::string_view file_path);
 
     /// The next binary, which is echoed to the error stream; nothing at the end of the file.
-    std::optional<binary_elements> read_binary();
+    std::optional<zero_age_binary> read_binary();
 
 private:
     [[noreturn]] void refuse_file() const;

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "physics/constants.h"
+#include "physics/orbit_response.h"
 #include "star/dstar/double_star.h"
-#include "star/dstar/orbit_response.h"
 #include "star/record_file.h"
 
 namespace quillon {

@@ -40,8 +40,7 @@ public:
     binary_type get_binary_type() const override { return bin_type; }
     void set_binary_type(binary_type type) override { bin_type = type; }
     bool is_merged() const { return bin_type == binary_type::merged; }
-    /// Neither merged nor disrupted.
-    bool is_bound() const { return !is_merged() && bin_type != binary_type::disrupted; }
+    bool is_bound() const { return is_bound_pair(*this); }
     /// The type that the present orbit and radii imply, whatever the stored one.
     binary_type classify_binary_state() const;
 

@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 
 #include "physics/constants.h"
+#include "physics/orbit_response.h"
+#include "physics/stellar_formulas.h"
 #include "star/dstar/double_star.h"
-#include "star/dstar/orbit_response.h"
 #include "std/errors.h"
 
 namespace quillon {
@@ -121,10 +121,7 @@ star* double_star::stellar_wind(real dt)
 
 real double_star::wind_velocity() const
 {
-    return traced(
-        "double_star::wind_velocity()",
-        2.5 * std::sqrt(cgs::G * cgs::m_sun * get_total_mass() / (cgs::r_sun * get_r_eff())) /
-            cgs::km);
+    return traced("double_star::wind_velocity()", wind_speed(get_total_mass(), get_r_eff()));
 }
 
 real double_star::accretion_limit(real dm, real dt) const

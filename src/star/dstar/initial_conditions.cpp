@@ -54,7 +54,7 @@ real minimum_semimajor_axis(real m1, real m2, real e, real a_min)
     return std::max(a_min, (zams_radius(m1) + zams_radius(m2)) / (1 - e));
 }
 
-binary_elements draw_random_binary(const initial_distributions& laws)
+zero_age_binary draw_random_binary(const initial_distributions& laws)
 {
     const auto& masses = laws.primary_mass;
     const real m_prim =

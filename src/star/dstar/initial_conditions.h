@@ -7,7 +7,7 @@
 namespace quillon {
 
 /// A binary at birth, in solar masses and radii.
-struct binary_elements {
+struct zero_age_binary {
     real m_prim = 0;
     real m_sec = 0;
     real semi_major_axis = 0;
@@ -31,7 +31,7 @@ real minimum_semimajor_axis(real m1, real m2, real e, real a_min);
 /// Draws the primary mass, the mass ratio, the eccentricity and the semi-major axis, in this order.
 /// An eccentricity that leaves no room for an orbit is drawn again; stars for which none does are a
 /// fatal error.
-binary_elements draw_random_binary(const initial_distributions& laws);
+zero_age_binary draw_random_binary(const initial_distributions& laws);
 
 /// To standard output.
 void print_initial_distributions(const initial_distributions& laws);

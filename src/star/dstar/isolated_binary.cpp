@@ -21,19 +21,23 @@ bool must_stop(const double_star& binary, stop_conditions stop)
 
 }  // namespace
 
-void check_binary_elements(const binary_elements& elements)
+void check_zero_age_binary(const zero_age_binary& elements)
 {
     if (!(elements.m_prim > 0 && elements.m_sec > 0))
         fatal_error("the masses of a binary must be above 0");
+    // Far outside the range of the stellar fits, but within that in which they stay finite.
+    const auto [lighter, heavier] = std::minmax(elements.m_prim, elements.m_sec);
+    if (lighter < 1e-12 || heavier > 1e6)
+        fatal_error("the masses of a binary must lie between 1e-12 and 1e6 solar masses");
     if (!(elements.semi_major_axis > 0))
         fatal_error("the semi-major axis of a binary must be above 0");
     if (!(elements.eccentricity < 1)) fatal_error("the eccentricity of a binary must be below 1");
 }
 
-isolated_binary::isolated_binary(const binary_elements& elements, real time, int identity)
+isolated_binary::isolated_binary(const zero_age_binary& elements, real time, int identity)
     : root(build_flat_tree<node>(1))
 {
-    check_binary_elements(elements);
+    check_zero_age_binary(elements);
     starbase::set_dynamics_present(false);
     set_star_scales(elements.m_prim, 1, 1);
 

@@ -5,15 +5,15 @@
 
 namespace quillon {
 
-/// A fatal error unless the masses and the semi-major axis are positive and the orbit is bound.
-void check_binary_elements(const binary_elements& elements);
+/// A fatal error unless the masses are those of stars or planets and the orbit is an ellipse.
+void check_zero_age_binary(const zero_age_binary& elements);
 
 /// A new pair of main-sequence stars in a tree of its own, to be evolved without dynamics.
 /// Making one sets the class-wide unit scales and clears starbase's dynamics_present.
 class isolated_binary {
 public:
     /// A negative eccentricity means 0.
-    explicit isolated_binary(const binary_elements& elements, real time = 0, int identity = 0);
+    explicit isolated_binary(const zero_age_binary& elements, real time = 0, int identity = 0);
 
     double_star& operator*() const { return double_star_of(*root->get_first_daughter()); }
     double_star* operator->() const { return &**this; }

@@ -74,8 +74,7 @@ real double_star::magnetic_braking_loss_rate() const
     real braking = 0;
     for (const component member : {first, second})
         if (member->has_magnetic_braking())
-            braking += braking_leverage(member->get_r_eff()) /
-                       member.companion().mass();
+            braking += braking_leverage(member->get_r_eff()) / member.companion().mass();
     if (braking == 0) return 0;
 
     constexpr real strength = -3.8e-30 * cgs::G * cgs::m_sun / cgs::r_sun * cgs::myr;

@@ -22,7 +22,7 @@ public:
         save_records();
     }
 
-    void evolve(const binary_elements& elements)
+    void evolve(const zero_age_binary& elements)
     {
         if (!std::in_range<int>(identity)) fatal_error("the identity of a binary is out of range");
         const isolated_binary binary(elements, 0, static_cast<int>(identity++));
@@ -44,7 +44,7 @@ private:
 
 }  // namespace
 
-binary_elements population_request::fixed_binary() const
+zero_age_binary population_request::fixed_binary() const
 {
     return {.m_prim = laws.primary_mass.upper,
             .m_sec = laws.primary_mass.lower,
@@ -69,7 +69,7 @@ void evolve_population(const population_request& request, const node& log_holder
     if (request.list_file)
         list.emplace(*request.list_file);
     else if (!request.random)
-        check_binary_elements(request.fixed_binary());
+        check_zero_age_binary(request.fixed_binary());
     population_run run(request);
 
     log_holder.write_log_story(std::cout);

@@ -21,7 +21,7 @@ struct population_request {
     stop_conditions stop;
 
     /// The limits of the laws double as the values of the one binary.
-    binary_elements fixed_binary() const;
+    zero_age_binary fixed_binary() const;
 };
 
 /// Notes the parameters of common envelopes and mass loss in the node's Log.

@@ -150,9 +150,7 @@ star* single_star::stellar_wind(real dt)
 
 real single_star::wind_velocity() const
 {
-    return 2.5 *
-           std::sqrt(cgs::G * cgs::m_sun * get_total_mass() / (cgs::r_sun * effective_radius)) /
-           cgs::km;
+    return wind_speed(get_total_mass(), effective_radius);
 }
 
 real single_star::nucleair_evolution_timescale() const

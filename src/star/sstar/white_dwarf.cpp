@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "physics/interpolation.h"
+#include "physics/orbit_response.h"
 #include "physics/stellar_formulas.h"
 #include "star/sstar/fates.h"
 
@@ -137,11 +138,9 @@ void white_dwarf::adjust_orbit_after_nova(real ejecta)
         a *= 1 + ejecta / (binary.get_total_mass() - ejecta);
     } else if (a > radius) {
         // The ejecta engulf the companion, and the orbit pays for driving them off.
-        constexpr real alpha_lambda = parameters(model_parameter::envelope_binding_energy) *
-                                      parameters(model_parameter::common_envelope_efficiency);
-        const real drag =
-            2 * ejecta / (alpha_lambda * (lobe / a) * get_companion().get_total_mass());
-        a = std::max((mass - ejecta) / mass * a / (1 + drag), radius);
+        a *= widening_by_spiral_in((mass - ejecta) / mass, ejecta, lobe / a,
+                                   get_companion().get_total_mass());
+        a = std::max(a, radius);
     }
     binary.set_semi_major_axis(a);
     std::cerr << " -->" << mass << " a = " << a << '\n';

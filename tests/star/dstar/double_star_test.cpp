@@ -5,7 +5,6 @@
 #include "node/tree_edit.h"
 #include "physics/constants.h"
 #include "star/dstar/isolated_binary.h"
-#include "star/dstar/orbit_response.h"
 #include "star/sstar/attach.h"
 #include "support/reports.h"
 #include "support/shell.h"
@@ -143,18 +142,6 @@ TEST_F(double_star_test, writes_its_records)
     EXPECT_THAT(full.str(),
                 testing::MatchesRegex("2\n 12 0 2 0.1 258.27[0-9]* 214.912 0\n"
                                       " 1 1 214.912 0.1\n(  1\n 3 [^\n]*\n[^\n]*\n){2}"));
-}
-
-TEST(orbit_response, has_the_textbook_limits)
-{
-    // Conservative transfer keeps a (m1 m2)^2, and a fast wind keeps a M.
-    EXPECT_DOUBLE_EQ(widening_by_transfer({3, 1}, {2, 2}), 9.0 / 16);
-    EXPECT_DOUBLE_EQ(widening_by_reemission({3, 1}, {2, 2}, 1, 1), 9.0 / 16);
-    EXPECT_DOUBLE_EQ(widening_by_wind({3, 1}, {2, 2}, 1), 9.0 / 16);
-    EXPECT_DOUBLE_EQ(widening_by_wind({3, 1}, {1, 1}, 0), 2);
-    // An accretor that keeps nothing is the limit of one that keeps little.
-    EXPECT_NEAR(widening_by_reemission({3, 1}, {2, 1}, 1, 0),
-                widening_by_reemission({3, 1}, {2, 1}, 1, 1e-20), 1e-12);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "star/dstar/orbit_response.h"
+#include "physics/orbit_response.h"
 
 #include <cmath>
 
