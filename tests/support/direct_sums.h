@@ -5,6 +5,7 @@
 #include <string>
 
 #include "node/dyn/dyn.h"
+#include "support/particles.h"
 #include "support/shell.h"
 #include "support/snapshots.h"
 
@@ -41,11 +42,6 @@ struct direct_sums {
 inline tree<dyn> system_from(std::string_view command, std::string_view input = "")
 {
     return tree_from<dyn>(output_of(command, input));
-}
-
-MATCHER_P2(IsNearVector, expected, tolerance, "")
-{
-    return length(arg - expected) <= tolerance;
 }
 
 }  // namespace quillon

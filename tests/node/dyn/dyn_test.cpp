@@ -1,0 +1,78 @@
+#include "node/dyn/dyn.h"
+
+#include "node/dyn/binary_orbits.h"
+#include "support/particles.h"
+#include "support/reports.h"
+#include "support/snapshots.h"
+
+namespace quillon {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(Dyn, ReadsItsLinesAndKeepsTheOthers)
+{
+    const tree<dyn> root = tree_from<dyn>(R"((Particle
+(Dynamics
+  real_system_time = 3
+  system_time = 4
+)Dynamics
+(Particle
+(Dynamics
+  colour = red
+  system_time = 5
+  m = 2
+  r = 1 2 3
+  v = 4 5 6
+)Dynamics
+)Particle
+)Particle
+)");
+    const std::string text = text_of(*root);
+    EXPECT_THAT(text, HasSubstr("(Dynamics\n  system_time  =  5\n  m  =  1\n"));
+    EXPECT_THAT(text, HasSubstr("(Dynamics\n  m  =  2\n  r  =  1  2  3\n  v  =  4  5  6\n"
+                                "  colour = red\n)Dynamics"));
+    EXPECT_THAT(text, Not(HasSubstr("real_system_time")));
+
+    root->get_first_daughter()->multiply_vel(1e308);
+    EXPECT_FATAL(text_of(*root), "not finite");
+}
+
+TEST(Dyn, PositionsAreRelativeToTheParent)
+{
+    const tree<dyn> root = make_node<dyn>();
+    root->set_pos({5, 0, 0});
+    dyn& pair = add_body(*root, 2, {2, 0, 0});
+    const dyn& star = add_body(pair, 1, {1, 0, 0});
+    add_body(pair, 1, {0, -3, 0});
+
+    EXPECT_EQ(something_relative_to_root(star, &dyn::get_pos), (vec3{3, 0, 0}));
+    EXPECT_EQ(something_relative_to_root(*root, &dyn::get_pos), vec3{});
+    EXPECT_EQ(pair.get_node_radius(), 3);
+    EXPECT_EQ(star.get_node_radius(), 0);
+}
+
+TEST(Dyn, ASharedOrbitEndsForBothComponents)
+{
+    const captured_errors errors;
+    tree<dyn> pair = make_node<dyn>();
+    dyn& elder = add_body(*pair, 1, {-0.5, 0, 0}, {0.1, -0.5, 0});
+    dyn& younger = add_body(*pair, 1, {0.5, 0, 0}, {-0.1, 0.5, 0});
+
+    attach_kepler_to_binary(*pair, 7);
+    EXPECT_EQ(elder.get_kepler()->rel_pos, (vec3{1, 0, 0}));
+    EXPECT_FALSE(younger.has_kepler());
+    younger.set_kepler(elder.get_kepler());
+    younger.remove_kepler();
+    EXPECT_FALSE(elder.has_kepler());
+
+    attach_kepler_to_node(*pair, 7);
+    attach_kepler_to_binary(*pair, 7);
+    younger.set_kepler(elder.get_kepler());
+    pair.reset();
+    EXPECT_EQ(errors.text(), "");
+}
+
+}  // namespace
+}  // namespace quillon

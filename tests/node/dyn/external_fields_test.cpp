@@ -1,0 +1,186 @@
+#include "node/dyn/external_fields.h"
+
+#include "node/dyn/bound_mass.h"
+#include "node/dyn/centers.h"
+#include "node/dyn/friction.h"
+#include "std/quantities.h"
+#include "support/particles.h"
+#include "support/reports.h"
+
+namespace quillon {
+namespace {
+
+field_parameters& field = dyn::field();
+constexpr vec3 offset{0.1, -0.2, 0.3};
+
+void expect_consistent_derivatives(const vec3& pos)
+{
+    constexpr real h = 1e-5;
+    constexpr vec3 vel{0.3, 0.5, -0.7};
+    const dyn probe;
+
+    vec3 downhill;
+    for (int k = 0; k < 3; ++k) {
+        vec3 step;
+        step[k] = h;
+        downhill[k] = (external_potential(pos - step) - external_potential(pos + step)) / (2 * h);
+    }
+    const field_value here = evaluate_external_field(probe, pos, vel);
+    const vec3 coriolis = -2 * cross({0, 0, field.get_omega()}, vel);
+    EXPECT_GT(length(here.acc), 0.01);
+    EXPECT_THAT(here.acc, IsNearVector(downhill + coriolis, 1e-7));
+
+    const auto acc_at = [&](real t) {
+        return evaluate_external_field(probe, pos + t * vel, vel + t * here.acc).acc;
+    };
+    EXPECT_THAT(here.jerk, IsNearVector((acc_at(h) - acc_at(-h)) / (2 * h), 1e-7));
+}
+
+TEST(ExternalFields, AccelerationAndJerkAreDerivativesOfThePotential)
+{
+    const auto check = [] {
+        expect_consistent_derivatives({0.5, 0.2, -0.1});
+        expect_consistent_derivatives({-2, 1, 1.5});
+    };
+    field.set_plummer(3, 0.5, offset);
+    check();
+    field.unset_plummer();
+
+    for (const real exponent : {0.5, 1.0, 2.5}) {
+        for (const real cutoff : {0, 1}) {
+            field.set_pl(2, 0.3, exponent, offset, cutoff, 0.7, 0.2);
+            check();
+        }
+    }
+    field.unset_pl();
+
+    field.set_tidal_field(-3, 1, 1, offset);
+    field.set_omega(0.8);
+    check();
+    field.set_plummer();
+    field.set_pl();
+    check();
+}
+
+TEST(ExternalFields, ThePowerLawPotentialIsContinuousForEachNewSetOfParameters)
+{
+    for (const real exponent : {0.5, 1.0, 2.5}) {
+        for (const real cutoff : {2, 3}) {
+            field.set_pl(2, 0, exponent, {}, cutoff, 0.7, 0);
+            EXPECT_NEAR(external_potential({cutoff - 1e-9, 0, 0}),
+                        external_potential({cutoff + 1e-9, 0, 0}), 1e-7);
+        }
+        field.set_pl(2, 4, exponent, {}, 0, 0, 0);
+        EXPECT_NEAR(external_potential({}), external_potential({1e-6, 0, 0}), 1e-9);
+
+        // The centre of an empty hollow.
+        field.set_pl(2, 0, exponent, {}, 1, 0, 0);
+        EXPECT_EQ(external_potential({}), external_potential({0.5, 0, 0}));
+    }
+}
+
+TEST(ExternalFields, AHarmonicCoreHasAVirialOfTwiceItsEnergy)
+{
+    const tree<dyn> root = make_node<dyn>();
+    add_body(*root, 1, {3, 0, 0});
+    add_body(*root, 3, {-1, 0, 0});
+    EXPECT_EQ(total_external_potential(*root), 0);
+
+    field.set_pl(4, 0, 3, {}, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(total_external_potential(*root), 4 * (9 + 3) / 2.0);
+    EXPECT_DOUBLE_EQ(external_circular_speed(*root, {0, 3, 0}), 6);
+    shift_frame(*root, {{0, 5, 0}, {}});
+    EXPECT_DOUBLE_EQ(get_external_virial(*root), -4 * (9 + 3));
+
+    field.unset_pl();
+    field.set_tidal_field(-4, 0, 1, {});
+    EXPECT_EQ(external_circular_speed(*root, {3, 0, 0}), -6);
+
+    const captured_errors errors;
+    print_external_field_kinds(15);
+    EXPECT_EQ(errors.text(), "?,POWER-LAW,PLUMMER,TIDAL");
+}
+
+// In an isothermal sphere the friction is 0.428 ln(Lambda) M / r^2 (Binney & Tremaine 1987).
+TEST(Friction, SlowsOnlyTheBoundStars)
+{
+    field.set_pl(4, 0, 1, {}, 0, 0, 0);
+    star_scales.mass_scale = 1e-3;
+    set_friction_mass(0.5);
+    set_friction_velocity({0, 2, 0});
+    dyn star;
+    set_friction_acc(star, 10);
+    EXPECT_EQ(get_friction_acc(), vec3{});
+
+    const captured_errors errors;
+    set_friction_coefficient(1);
+    set_friction_acc(star, 10);
+    const auto drag = [&] { return evaluate_external_field(star, {10, 0, 0}, {}).acc.y; };
+    EXPECT_EQ(drag(), 0);
+    put_int_quantity(star.get_dyn_chapter(), "esc", 0);
+    EXPECT_NEAR(drag() / (std::log(40e3) * 0.5 / 100), -0.428, 0.001);
+}
+
+// For a mass ratio of 0.01, the roots of 1/r^2 - 1 = 0.01/(r - 1)^2 and its outer twin.
+TEST(BoundMass, LagrangePointsOfAPointMassField)
+{
+    field.set_plummer(100, 0, offset);
+    const dyn root;
+    const lagrange_line line(root, 1, offset + vec3{0, 10, 0});
+    const lagrange_points points = find_lagrange_points(line);
+    EXPECT_NEAR(points.r_L1, 8.432, 0.01);
+    EXPECT_NEAR(points.r_L2, 11.860, 0.1);
+}
+
+TEST(BoundMass, MarksEscapersAndRemembersWhenTheyLeft)
+{
+    constexpr phase_point orbit{{10, 0, 0}, {0, 3, 0}};
+    const tree<dyn> root = make_node<dyn>();
+    for (int i = 0; i < 50; ++i) add_body(*root, 0.02, orbit.pos + random_in_cube(0.1), orbit.vel);
+    dyn& wanderer = add_body(*root, 0.02, {10, 6, 0}, {9, 9, 9});
+    const story* const marks = wanderer.get_dyn_chapter();
+    const auto refine_at = [&](real time) {
+        dyn::set_system_time(time);
+        refine_cluster_mass(*root);
+    };
+
+    field.set_plummer(100, 1, {});
+    field.set_pl();
+    refine_at(1);
+    EXPECT_FALSE(has_quantity(marks, "esc"));
+
+    field.unset_pl();
+    refine_at(2);
+    refine_at(3);
+    EXPECT_THAT(current_center(*root, "bound_center")->pos, IsNearVector(orbit.pos, 0.03));
+    EXPECT_EQ(current_center(*root, "bound_center")->vel, orbit.vel);
+    EXPECT_EQ(getiq(root->get_first_daughter()->get_dyn_chapter(), "esc"), 0);
+    EXPECT_EQ(getiq(marks, "esc"), 1);
+    EXPECT_EQ(getrq(marks, "t_esc"), 2);
+
+    wanderer.set_pos(orbit.pos);
+    refine_at(3);
+    EXPECT_EQ(getiq(marks, "esc"), 1);
+    refine_at(4);
+    EXPECT_EQ(getiq(marks, "esc"), 0);
+    EXPECT_FALSE(has_quantity(marks, "t_esc"));
+}
+
+TEST(BoundMass, ADissolvedClusterIsLostAndACentralOneIsKept)
+{
+    const tree<dyn> root = make_node<dyn>();
+    for (const real y : {-4, 4}) add_body(*root, 1, {10, y, 0});
+    const story* const marks = root->get_first_daughter()->get_dyn_chapter();
+
+    field.set_plummer(1000, 1, {});
+    refine_cluster_mass(*root);
+    EXPECT_EQ(getiq(marks, "esc"), 1);
+
+    const captured_errors errors;
+    field.set_p_center({10, 0, 0});
+    refine_cluster_mass(*root, 1);
+    EXPECT_EQ(getiq(marks, "esc"), 0);
+}
+
+}  // namespace
+}  // namespace quillon

@@ -1,0 +1,217 @@
+#include "node/dyn/kepler.h"
+
+#include "support/particles.h"
+#include "support/reports.h"
+
+namespace quillon {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr real mass = 3;
+
+struct conic {
+    const char* name;
+    real energy, e, q;
+};
+
+constexpr conic ellipse{"ellipse", -1, 0.6, 0.6};
+constexpr conic hyperbola{"hyperbola", 1, 2, 1.5};
+constexpr conic bound_line{"bound line", -1, 1, 0};
+constexpr conic conics[] = {{"circle", -1, 0, 1.5},
+                            ellipse,
+                            {"needle", -1, 0.9999, 1.5e-4},
+                            {"parabola", 0, 1, 0.7},
+                            hyperbola,
+                            bound_line,
+                            {"free line", 0, 1, 0},
+                            {"unbound line", 1, 1, 0}};
+
+kepler orbit_on(const conic& shape, real mean_anomaly)
+{
+    kepler orbit;
+    orbit.setup_orbit_from_elements(10, mass, shape.energy, shape.e, shape.q, mean_anomaly);
+    orbit.randomize_orbit_orientation();
+    return orbit;
+}
+
+kepler orbit_through(real total_mass, const vec3& pos, const vec3& vel, real circular_limit = 0)
+{
+    kepler orbit;
+    orbit.circular_binary_limit = circular_limit;
+    orbit.set_state(10, total_mass, pos, vel);
+    orbit.initialize_from_pos_and_vel();
+    return orbit;
+}
+
+/// Newton's equations by the classical Runge-Kutta method.
+void integrate(vec3& r, vec3& v, real duration)
+{
+    constexpr int steps = 1000;
+    const real h = duration / steps;
+    const auto pull = [](const vec3& x) { return -mass * x / cube(length(x)); };
+    for (int i = 0; i < steps; ++i) {
+        const vec3 a1 = pull(r);
+        const vec3 a2 = pull(r + h / 2 * v);
+        const vec3 a3 = pull(r + h / 2 * (v + h / 2 * a1));
+        const vec3 a4 = pull(r + h * (v + h / 2 * a2));
+        r += h * v + h * h / 6 * (a1 + a2 + a3);
+        v += h / 6 * (a1 + 2 * a2 + 2 * a3 + a4);
+    }
+}
+
+TEST(Kepler, ElementsToStateAndBack)
+{
+    for (const conic& shape : conics) {
+        for (int i = 0; i < 50; ++i) {
+            const real phase = random_between(0.05, 3) * (i % 2 ? 1 : -1);
+            SCOPED_TRACE(concat(shape.name, " at ", phase));
+            const kepler given = orbit_on(shape, phase);
+            kepler found = orbit_through(mass, given.rel_pos, given.rel_vel);
+
+            EXPECT_NEAR(found.energy, shape.energy, 1e-12);
+            EXPECT_NEAR(found.eccentricity, shape.e, 1e-12);
+            EXPECT_NEAR(found.periastron, shape.q, 1e-12);
+            EXPECT_EQ(found.period < very_large, shape.energy < 0);
+            if (shape.e > 0) {
+                EXPECT_NEAR(found.mean_anomaly, phase, 1e-7);
+                EXPECT_THAT(found.longitudinal_unit_vector,
+                            IsNearVector(given.longitudinal_unit_vector, 1e-9));
+            }
+            found.initialize_from_elements();
+            EXPECT_THAT(found.rel_pos, IsNearVector(given.rel_pos, 1e-7));
+            EXPECT_THAT(found.rel_vel, IsNearVector(given.rel_vel, 1e-7));
+        }
+    }
+}
+
+TEST(Kepler, PredictionsFollowNewtonsEquations)
+{
+    set_alternate_tolerance(1e-12);
+    for (const bool alternate : {false, true}) {
+        set_alternate_solver(alternate);
+        for (const conic& shape : conics) {
+            for (const real phase : {-2.5, 0.8}) {
+                SCOPED_TRACE(concat(shape.name, " at ", phase));
+                kepler orbit = orbit_on(shape, phase);
+                vec3 r = orbit.rel_pos, v = orbit.rel_vel;
+                integrate(r, v, 0.5);
+                EXPECT_NEAR(orbit.transform_to_time(10.5), length(r), 1e-9);
+                EXPECT_THAT(orbit.rel_pos, IsNearVector(r, 1e-9));
+                EXPECT_THAT(orbit.rel_vel, IsNearVector(v, 1e-9));
+            }
+        }
+    }
+}
+
+TEST(Kepler, ReachesARadiusAtTheTimeItGives)
+{
+    for (const conic& shape : conics) {
+        if (shape.e == 0) continue;
+        for (const int direction : {1, -1}) {
+            for (const real factor : {0.9, 1.1}) {
+                SCOPED_TRACE(concat(shape.name, ' ', direction, ' ', factor));
+                kepler orbit = orbit_on(shape, -direction);
+                kepler by_time = orbit;
+                const real r = factor * orbit.separation;
+                const real t =
+                    direction > 0 ? orbit.advance_to_radius(r) : orbit.return_to_radius(r);
+                EXPECT_GT(direction * (t - 10), 0);
+                EXPECT_NEAR(by_time.transform_to_time(t), r, 1e-9);
+                EXPECT_THAT(orbit.rel_pos, IsNearVector(by_time.rel_pos, 1e-9));
+                EXPECT_THAT(orbit.rel_vel, IsNearVector(by_time.rel_vel, 1e-9));
+            }
+        }
+    }
+
+    // On the way out, a smaller radius comes after apastron, however many orbits were counted.
+    kepler orbit = orbit_on(ellipse, 1 + 1000 * two_pi);
+    const real t = orbit.advance_to_radius(0.9 * orbit.separation);
+    EXPECT_LT(orbit.true_anomaly, 0);
+    EXPECT_THAT(t - 10, testing::AllOf(testing::Gt(orbit.period / 2), testing::Lt(orbit.period)));
+}
+
+TEST(Kepler, StepsFromOneTurningPointToTheNext)
+{
+    const captured_errors errors;
+    for (const conic& shape : {ellipse, bound_line}) {
+        for (const real phase : {-2.0, -1.0, 1.0, 2.0}) {
+            kepler orbit = orbit_on(shape, phase);
+            const real p = orbit.period;
+            const real since_periastron = std::fmod(phase / two_pi + 1, 1) * p;
+            const real since_apastron = std::fmod(phase / two_pi + 1.5, 1) * p;
+            EXPECT_NEAR(orbit.pred_return_to_periastron(), 10 - since_periastron, 1e-12);
+            EXPECT_NEAR(orbit.pred_return_to_apastron(), 10 - since_apastron, 1e-12);
+            EXPECT_NEAR(orbit.pred_advance_to_apastron(), 10 - since_apastron + p, 1e-12);
+
+            for (int lap = 1; lap < 50; ++lap) {
+                const real passage = 10 - since_periastron + lap * p;
+                ASSERT_NEAR(orbit.advance_to_periastron(), passage, 1e-10);
+                ASSERT_NEAR(length(orbit.rel_pos), shape.q, 1e-12);
+                ASSERT_NEAR(orbit.advance_to_apastron(), passage + p / 2, 1e-10);
+                ASSERT_NEAR(length(orbit.rel_pos), 3 - shape.q, 1e-12);
+            }
+        }
+    }
+}
+
+TEST(Kepler, ToleranceLevelsDecideWhatIsFatal)
+{
+    kepler outgoing = orbit_on(hyperbola, 1);
+    real slightly_out = 1 + 5e-13, far_out = -1.00001;
+    EXPECT_FATAL(check_cosine(outgoing, slightly_out, "here"), "error: cosine out of range");
+    EXPECT_FATAL(outgoing.advance_to_periastron(), "outgoing hyperbolic orbit");
+    EXPECT_FATAL(keplerseq(1, 1.5), "keplerseq: eccentricity e = 1.5 > 1");
+
+    set_kepler_tolerance_level(1);
+    EXPECT_TRUE(check_cosine(outgoing, slightly_out, "here"));
+    EXPECT_EQ(slightly_out, 1);
+    EXPECT_FATAL(check_cosine(outgoing, far_out, "here"), "error: cosine < -1");
+    EXPECT_FATAL(outgoing.return_to_radius(1), "r < periastron");
+
+    set_kepler_tolerance_level(7);
+    const kepler at_apastron = orbit_through(2, {1, 0, 0}, {0, 1, 0});
+    EXPECT_NEAR(at_apastron.semi_major_axis, 2.0 / 3, 1e-15);
+    EXPECT_NEAR(at_apastron.true_anomaly, pi, 1e-7);
+    kepler bound = orbit_on(ellipse, 1);
+    EXPECT_NEAR(bound.advance_to_radius(100), 10 + (pi - 1) / bound.mean_motion, 1e-12);
+}
+
+TEST(Kepler, SolversGiveUpAtEveryLevel)
+{
+    const real nan = std::nan("");
+    EXPECT_FATAL(keplerseq(nan, 0.5), "keplerseq: convergence too slow");
+
+    set_kepler_tolerance_level(2);
+    const captured_errors errors;
+    keplerseq(nan, 0.5);
+    keplershypeq(nan, 2);
+    solve_roughly(nan, 0.5);
+    EXPECT_EQ(lines_of(errors.text()).size(), 4U);
+}
+
+TEST(Kepler, NearlyCircularOrbitsAreMadeCircular)
+{
+    const captured_errors errors;
+    const auto with_eccentricity = [](real e) {
+        return orbit_through(1, {1, 0, 0}, {e, 1, 0}, 0.01);
+    };
+    EXPECT_EQ(with_eccentricity(0.0005).eccentricity, 0);
+    EXPECT_EQ(errors.text(), "");
+    EXPECT_EQ(with_eccentricity(0.005).longitudinal_unit_vector, (vec3{1, 0, 0}));
+    EXPECT_THAT(errors.text(), HasSubstr("binary with ecc = 0.005 forced to be circular"));
+    EXPECT_NEAR(with_eccentricity(0.02).eccentricity, 0.02, 1e-12);
+}
+
+TEST(Kepler, AFixedInclinationSavesOneDraw)
+{
+    kepler orbit = orbit_on(ellipse, 1);
+    EXPECT_EQ(get_draw_count(), 3);
+    orbit.randomize_orbit_orientation(-1);
+    EXPECT_EQ(get_draw_count(), 5);
+    EXPECT_THAT(cross(orbit.rel_pos, orbit.rel_vel),
+                IsNearVector(vec3{0, 0, -orbit.angular_momentum}, 1e-14));
+}
+
+}  // namespace
+}  // namespace quillon
