@@ -7,6 +7,7 @@
 
 #include "std/random.h"
 #include "std/text.h"
+#include "std/text_batch.h"
 
 namespace quillon {
 namespace {
@@ -26,6 +27,22 @@ TEST(real_to_chars, writes_what_printf_writes)
             ASSERT_EQ(std::string(text, real_to_chars(text, std::end(text), x, digits).ptr),
                       formatted("%.*g", digits, x));
         }
+}
+
+TEST(text_batch, writes_what_the_stream_would_at_any_length)
+{
+    const auto fill = [](auto&& out) {
+        for (int i = -200; i < 200; ++i)
+            out << i << ' ' << i / 7.0 << std::string(i * i % 600, 'x');
+    };
+    for (const bool fixed : {false, true}) {
+        std::ostringstream plain, batched;
+        if (fixed)
+            for (std::ostream* out : {&plain, &batched}) *out << std::fixed;
+        fill(plain);
+        fill(text_batch(batched));
+        EXPECT_EQ(batched.str(), plain.str());
+    }
 }
 
 }  // namespace

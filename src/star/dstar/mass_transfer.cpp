@@ -5,6 +5,7 @@
 #include "physics/constants.h"
 #include "physics/orbit_response.h"
 #include "star/dstar/double_star.h"
+#include "std/text_batch.h"
 
 namespace quillon {
 
@@ -104,8 +105,9 @@ real double_star::zeta_roche_lobe(const star& donor, const star& accretor)
     if (!is_bound()) return 1;
     const exchange_masses before{donor.get_total_mass(), accretor.get_total_mass()};
     const real dm = std::min(parameters(safety_parameter::minimum_mass_step), before.donor);
-    std::cerr << "md_dot = " << dm << ",  donor_timescale = " << donor_timescale
-              << ",  donor->get_relative_mass() = " << donor.get_relative_mass() << '\n';
+    text_batch(std::cerr) << "md_dot = " << dm << ",  donor_timescale = " << donor_timescale
+                          << ",  donor->get_relative_mass() = " << donor.get_relative_mass()
+                          << '\n';
 
     const real dt = dm * donor_timescale / donor.get_relative_mass();
     const exchange_masses after{before.donor - dm,

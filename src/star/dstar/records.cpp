@@ -6,6 +6,7 @@
 #include "star/dstar/time_printers.h"
 #include "star/record_file.h"
 #include "std/errors.h"
+#include "std/text_batch.h"
 
 namespace quillon {
 
@@ -65,10 +66,9 @@ void double_star::write_history_line(std::ostream& out) const
         return is_bound() ? roche_lobe_radius(*member) - member->get_r_eff() : member->get_r_eff();
     };
     const auto write_star = [&](component member, real size) {
-        out << "    ";
-        write_label(*member->get_node(), out);
-        out << ' ' << static_cast<int>(member->get_element_type()) << ' ' << member.mass() << ' '
-            << size;
+        text_batch(out) << "    " << format_label(*member->get_node()) << ' '
+                        << static_cast<int>(member->get_element_type()) << ' ' << member.mass()
+                        << ' ' << size;
     };
 
     const auto [first, second] = by_identity();
@@ -79,7 +79,8 @@ void double_star::write_history_line(std::ostream& out) const
         if (!std::isfinite(value))
             fatal_error(concat("the state of binary ", identity, " is not finite"));
 
-    out << identity << ' ' << binary_age << ' ' << semi_major_axis << ' ' << eccentricity;
+    text_batch(out) << identity << ' ' << binary_age << ' ' << semi_major_axis << ' '
+                    << eccentricity;
     write_star(first, first_size);
     write_star(second, second_size);
     out << '\n';
@@ -92,10 +93,11 @@ void double_star::write_full_record(std::ostream& out) const
         primary->write_record(out, false);
         return;
     }
-    out << count_live_stars() << "\n " << identity << ' ' << binary_age << ' '
-        << static_cast<int>(bin_type) << ' ' << eccentricity << ' ' << get_orbital_period() << ' '
-        << semi_major_axis << ' ' << velocity << "\n " << initial.m_prim << ' '
-        << initial.m_prim * initial.q0 << ' ' << initial.a0 << ' ' << initial.e0 << '\n';
+    text_batch(out) << count_live_stars() << "\n " << identity << ' ' << binary_age << ' '
+                    << static_cast<int>(bin_type) << ' ' << eccentricity << ' '
+                    << get_orbital_period() << ' ' << semi_major_axis << ' ' << velocity << "\n "
+                    << initial.m_prim << ' ' << initial.m_prim * initial.q0 << ' ' << initial.a0
+                    << ' ' << initial.e0 << '\n';
     for (const component member : {primary, secondary}) {
         out << "  ";
         member->write_record(out, false);

@@ -7,6 +7,7 @@
 #include "star/sstar/single_star.h"
 #include "std/errors.h"
 #include "std/precision.h"
+#include "std/text_batch.h"
 
 namespace quillon {
 
@@ -86,11 +87,11 @@ real single_star::mass_transfer_timescale(mass_transfer_type& kind) const
         }
     }
 
-    std::cerr << "single_star::mass_transfer_timescale()\n    star id = " << identity
-              << "  Zeta (lobe, ad, th) = (" << zeta_lobe << ", " << zeta_ad << ", " << zeta_th
-              << ") : \n"
-              << mass_transfer_type_name(kind) << ":    dm/dt=" << relative_mass / (timescale * 1e6)
-              << " [Msun/yr]\n";
+    text_batch(std::cerr) << "single_star::mass_transfer_timescale()\n    star id = " << identity
+                          << "  Zeta (lobe, ad, th) = (" << zeta_lobe << ", " << zeta_ad << ", "
+                          << zeta_th << ") : \n"
+                          << mass_transfer_type_name(kind)
+                          << ":    dm/dt=" << relative_mass / (timescale * 1e6) << " [Msun/yr]\n";
     return timescale;
 }
 

@@ -9,6 +9,7 @@
 #include "star/sstar/single_star.h"
 #include "star/sstar/star_log.h"
 #include "std/errors.h"
+#include "std/text_batch.h"
 
 namespace quillon {
 
@@ -17,8 +18,9 @@ namespace {
 template <class First, class... Rest>
 void write_fields(std::ostream& out, const First& first, const Rest&... rest)
 {
-    out << first;
-    ((out << ' ' << rest), ...);
+    text_batch line(out);
+    line << first;
+    ((line << ' ' << rest), ...);
 }
 
 constexpr std::pair<std::string_view, void (star::*)(real)> chapter_setters[] = {

@@ -6,6 +6,7 @@
 
 #include "node/labels.h"
 #include "std/text.h"
+#include "std/text_batch.h"
 
 namespace quillon {
 
@@ -34,13 +35,14 @@ void log_type_change(const star& changing, stellar_type next)
     add_to_log(changing, line);
 
     const node& home = *changing.get_node();
-    std::cerr << '\n'
-              << format_label(home) << ' ' << line
-              << " Myr (old mass = " << changing.get_total_mass() << ")\n";
+    text_batch report(std::cerr);
+    report << '\n'
+           << format_label(home) << ' ' << line << " Myr (old mass = " << changing.get_total_mass()
+           << ")\n";
     if (changing.is_component_of_binary())
-        std::cerr << "binary companion: "
-                  << stellar_type_name(changing.get_companion().get_element_type())
-                  << "\nparent: " << format_label(*home.get_parent()) << '\n';
+        report << "binary companion: "
+               << stellar_type_name(changing.get_companion().get_element_type())
+               << "\nparent: " << format_label(*home.get_parent()) << '\n';
 }
 
 void log_kick(const star& kicked)
