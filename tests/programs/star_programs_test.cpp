@@ -69,6 +69,7 @@ TEST(star_programs, refuse_what_they_cannot_use)
         {"evolve_star_set -n 0", "-n must be at least 1"},
         {"evolve_star_set", "no snapshot"},
         {"evolve_one_star", "usage: evolve_one_star -M # -R # -T # -t # -S # -s # [-c \"..\"]\n"},
+        {"evolve_one_star -M 1e200", "is beyond the model"},
         {"evolve_one_star -M 0", "must be positive"},
     };
     for (const auto& [command, message] : cases) expect_refusal(command, message);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "node/labels.h"
 #include "physics/stellar_formulas.h"
 #include "star/record_file.h"
 #include "star/sstar/attach.h"
@@ -10,6 +11,7 @@
 #include "std/errors.h"
 #include "std/precision.h"
 #include "std/random.h"
+#include "std/text.h"
 
 namespace quillon {
 
@@ -57,6 +59,8 @@ void attach_stars_verbosely(node& root, stellar_type default_type)
 void evolve_and_print(node& leaf, real end_time)
 {
     evolve_the_stars(leaf, end_time, print_stop);
+    if (!star_of(leaf).has_finite_state())
+        fatal_error(concat("the mass or age of star ", format_label(leaf), " is beyond the model"));
     print_star(star_of(leaf), std::cerr);
 }
 
