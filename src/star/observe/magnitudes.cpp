@@ -66,9 +66,7 @@ star_fluxes get_star_ubvri_fluxes(const node& leaf)
 
 void print_star_ubvri(stellar_type type, int members, real mass, const vec3& offset, const ubvri& m)
 {
-    const bool scaled = star_scales.size_scale > 0;
-    const vec3 place =
-        scaled ? offset * (cgs::r_sun / cgs::parsec) * length_nbody_to_solar(1) : offset;
+    const vec3 place = offset * (cgs::r_sun / cgs::parsec) * length_nbody_to_solar(1);
     std::cerr << static_cast<int>(type) << ' ' << members << ' ' << mass << ' ' << place.x << "  "
               << place.y << "  " << place.z << ' ' << m.u << ' ' << m.b << ' ' << m.v << ' ' << m.r
               << ' ' << m.i << '\n';

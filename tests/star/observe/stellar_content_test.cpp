@@ -1,0 +1,125 @@
+#include "star/observe/stellar_content.h"
+
+#include "node/tree_search.h"
+#include "star/observe/band_radii.h"
+#include "star/observe/double_stars.h"
+#include "star/observe/leaf_star.h"
+#include "star/observe/massive_stars.h"
+#include "star/observe/remarkable_stars.h"
+#include "support/reports.h"
+#include "support/snapshots.h"
+#include "support/star_snapshots.h"
+
+namespace quillon {
+namespace {
+
+using testing::ContainsRegex;
+using testing::IsEmpty;
+
+TEST(leaf_star_profile, takes_the_radius_from_a_chapter_in_kelvin)
+{
+    const auto root = tree_from<dyn>(cluster(dwarf("1")));
+    const star_profile profile = get_leaf_star_profile(*root->get_first_daughter());
+    EXPECT_NEAR(profile.radius, 1, 0.02);
+    EXPECT_EQ(profile.total_mass, 1);
+    EXPECT_EQ(profile.lum_class, lum_class::V);
+    EXPECT_EQ(get_leaf_star_profile(*root).stellar_type, stellar_type::not_a_star);
+}
+
+TEST(band_radii, walk_outwards_in_the_logarithm_of_the_light_and_leave_out_black_holes)
+{
+    // Eight stars of flux about 1 in V, so that k of them hold ln k / ln 8 of the logarithm.
+    std::string members = particle({"9", 1, {}, {}, star_lines("black_hole", 1, 1e6)});
+    for (int k = 1; k <= 8; ++k)
+        members += particle(
+            {concat(k), 1, {k % 2 ? k : -k + 0., 50, 0}, {}, star_lines("main_sequence", 1, 85)});
+    const auto root = tree_from<dyn>(cluster(members));
+
+    const captured_errors report;
+    const auto radii = get_lagrangian_ubvri_radii(*root, 4, zone_spacing::equal);
+    std::vector<real> visual;
+    for (const band_values& zone : radii) visual.push_back(zone[2]);
+    EXPECT_THAT(visual, testing::ElementsAre(2, 3, 5, 8));
+    EXPECT_NEAR(number_after(report.text(), "Ltot[2] = "), std::log(8), 0.1);
+    EXPECT_THAT(get_lagrangian_ubvri_radii(*root, 101, zone_spacing::equal), IsEmpty());
+}
+
+TEST(remarkable_stars, are_listed_with_what_makes_them_so)
+{
+    const auto root = tree_from<dyn>(cluster(
+        dwarf("1") + dwarf("2") + particle({"3", 1, {}, {}, star_lines("carbon_dwarf", 1)}) +
+            particle({"4", 1, {}, {}, star_lines("black_hole", 8)}),
+        12));
+    revive_stars(*root);
+    star_of(*find_node_by_index(2, *root))
+        .set_special_feature(special_feature::blue_straggler, true);
+    star_of(*find_node_by_index(3, *root)).set_special_feature(special_feature::accreting, true);
+
+    const captured_errors report;
+    print_special_stars(*root);
+    print_compact_stars(*root);
+    EXPECT_THAT(
+        lines_of(report.text()),
+        testing::ElementsAre(ContainsRegex(R"(2 is G.Vms \(blue_straggler\) \[t_Bs = 7 Myr)"),
+                             "    3 is wd (accreting)", "    3 is accreting carbon_dwarf",
+                             "        Number of compact stars = 2"));
+}
+
+TEST(massive_stars, are_the_heaviest_up_to_a_rounded_number)
+{
+    const auto root = tree_from<dyn>(
+        cluster(dwarf("1", 15) + dwarf("2", 20, {4, 4, 0}, {0, 0, 2}) + dwarf("3", 11)));
+    revive_stars(*root);
+    const captured_errors report;
+    print_massive_stars(*root, {.mass = 10, .number = 1.6}, {1, 0, 0}, true);
+    const auto lines = lines_of(report.text());
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_THAT(numbers_in(lines[3]), testing::ElementsAre(2, 20, 5, 2));
+    EXPECT_THAT(numbers_in(lines[4]), testing::ElementsAre(1, 15, 1, 0));
+}
+
+/// A star of 1 Msun and 1 Rsun with a heavier and smaller companion, on a circle of this size [Rsun].
+tree<hdyn> circular_pair(real separation)
+{
+    const real r = separation * solar_radius_in_parsec;
+    const std::string members =
+        dwarf("1") + particle({"2",
+                               3,
+                               {r, 0, 0},
+                               {0, std::sqrt(4 / r), 0},
+                               star_lines("main_sequence", 3, 1, 5770 * std::sqrt(2))});
+    return tree_from<hdyn>(cluster(particle({.label = "5", .mass = 4, .daughters = members})));
+}
+
+TEST(binary_profile_of_node, compares_radii_with_roche_lobes_without_a_double_star)
+{
+    // The lobes are 0.29 and 0.42 of the separation, and the radii 1 and 0.5.
+    const std::pair<real, binary_type> cases[] = {{3.6, binary_type::synchronized},
+                                                  {3.4, binary_type::semi_detached},
+                                                  {1.25, binary_type::semi_detached},
+                                                  {1.15, binary_type::contact}};
+    for (const auto& [separation, type] : cases) {
+        const binary_profile profile =
+            binary_profile_of_node(*circular_pair(separation)->get_first_daughter());
+        EXPECT_EQ(profile.binary_type, type) << separation;
+        EXPECT_NEAR(profile.semi_major_axis, separation, 1e-9);
+        EXPECT_EQ(profile.primary.total_mass, 3);
+    }
+}
+
+TEST(adddouble_to_tree, can_put_a_binary_at_a_random_phase_of_its_orbit)
+{
+    const auto root = circular_pair(500);
+    const captured_errors report;
+    adddouble_to_tree(*root, 0, binary_type::detached, mass_losses{});
+
+    const hdyn& first = *root->get_first_daughter()->get_first_daughter();
+    const hdyn& second = *first.get_next_sister();
+    const vec3 between = (second.get_pos() - first.get_pos()) / solar_radius_in_parsec;
+    EXPECT_NEAR(length(between), 500, 1e-6);
+    EXPECT_GT(std::abs(between.y), 1);
+    EXPECT_NEAR(length(first.get_pos() + 3 * second.get_pos()), 0, 1e-15);
+}
+
+}  // namespace
+}  // namespace quillon
