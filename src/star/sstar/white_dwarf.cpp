@@ -192,7 +192,7 @@ real white_dwarf::add_mass_to_accretor(real dm, real dt)
 
     constexpr real largest_swollen_radius = 10;
     const bool is_hydrogen = !is_component_of_binary() || get_companion().has_hydrogen_envelope();
-    if (eddington_limit(radius, dt, is_hydrogen ? 1 : 2) <= dm)
+    if (dm > 0 && eddington_limit(radius, dt, is_hydrogen ? 1 : 2) <= dm)
         effective_radius =
             std::min(get_binary_node().roche_lobe_radius(*this), largest_swollen_radius);
 
