@@ -10,8 +10,8 @@
 //// Options:  -o                  also write each snapshot to standard output [off]
 ////           -b, -e, -n, -s, -t  accepted and ignored
 ////
-//// Example:  gen_king -n 200 -w 5 -s 1 | assign_masses -l 0.5 -u 10 -s 1 | split_stars -s 1 |
-////           gen_binaries -s 1 | attach_stars -R 1 | binary_census
+//// Example:  gen_king -n 200 -w 5 -i -s 1 | assign_masses -l 0.5 -u 10 -s 1 |
+////           split_stars -l 1 -a 1e-5 -e 0.3 -l 2 -a 1e-6 -e 0 | attach_stars -R 1 | binary_census
 
 #include "node/dyn/hdyn/binary_motion.h"
 #include "node/program.h"
