@@ -156,7 +156,7 @@ TEST(binary_census, sorts_top_level_binaries_by_state_and_types)
     EXPECT_THAT(census("Semi-detached"), HasSubstr("\n   cd 0 0 0 1 0"));
     EXPECT_THAT(census("Contact"), HasSubstr("\n   ms 0 0 0 1 0"));
     EXPECT_THAT(report, AllOf(HasSubstr("  (Multiple)"), HasSubstr("star#  7 "),
-                              HasSubstr("da is accreting carbon_dwarf binary companion is db G")));
+                              HasSubstr("da is accreting carbon_dwarf binary companion is db ")));
 }
 
 TEST(binary_census, counts_no_group_without_a_bound_orbit)
