@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "node/dyn/binary_orbits.h"
 #include "node/labels.h"
 #include "node/tree_edit.h"
 #include "std/errors.h"
@@ -57,15 +58,7 @@ kepler set_binary_orbit(dyn& pair, real eccentricity, real binding_energy)
     orbit.setup_orbit_from_elements(0, mass, -binding_energy, eccentricity, periastron,
                                     mean_anomaly);
     orbit.randomize_orbit_orientation();
-
-    dyn& first = *pair.get_first_daughter();
-    dyn& second = *first.get_next_sister();
-    const real first_share = first.get_mass() / mass;
-    const real second_share = second.get_mass() / mass;
-    first.set_pos(-second_share * orbit.rel_pos);
-    first.set_vel(-second_share * orbit.rel_vel);
-    second.set_pos(first_share * orbit.rel_pos);
-    second.set_vel(first_share * orbit.rel_vel);
+    place_components(pair, orbit);
     return orbit;
 }
 
