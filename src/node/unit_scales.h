@@ -55,6 +55,11 @@ inline real length_nbody_to_solar(real size)
     return size / star_scales.size_scale;
 }
 
+inline real length_nbody_to_parsec(real size)
+{
+    return length_nbody_to_solar(size) * solar_radius_in_parsec;
+}
+
 inline real time_nbody_to_myr(real time)
 {
     return time / star_scales.time_scale;

@@ -19,7 +19,7 @@ void measure_core(const dyn& root, mass_range range, bool verbose, measured_bin&
 
     if (core.n_core == 0) return;
     bin.n_core = core.n_core;
-    bin.r_core = nbody_length_to_parsec(core.r_core);
+    bin.r_core = length_nbody_to_parsec(core.r_core);
     bin.v_core = nbody_velocity_to_kms(core.v_core);
     if (bin.has_core() && bin.v_core == 0)
         fatal_error("the stars of the core are at rest, so their encounter rate is infinite");

@@ -60,11 +60,6 @@ real nbody_velocity_to_kms(real speed)
     return solar_radii_per_myr * cgs::r_sun / (cgs::myr * cgs::km);
 }
 
-real nbody_length_to_parsec(real size)
-{
-    return length_nbody_to_solar(size) * solar_radius_in_parsec;
-}
-
 std::vector<real> compute_density(const dyn& root, int k, int n, mass_range range)
 {
     if (k >= n) std::cerr << "compute_density: k = " << k << " >= n = " << n << '\n';

@@ -22,7 +22,6 @@ std::vector<const dyn*> stars_in(const dyn& root, mass_range range);
 
 /// By the program's unit scales.
 real nbody_velocity_to_kms(real speed);
-real nbody_length_to_parsec(real size);
 
 /// The number density at each star of the range, from its k-th nearest neighbour in the range; 0
 /// where it has fewer. A k that is below 2, or not below `n`, is reported on the error stream.

@@ -51,7 +51,7 @@ std::vector<real> compute_general_mass_radii(const dyn& root, const vec3& center
         if (!filter || filter(*one))
             members.push_back({length(one->get_pos() - center), one->get_mass()});
     std::vector<real> radii = lagrangian_radii(std::move(members), fractions);
-    for (const real radius : radii) std::cerr << ' ' << nbody_length_to_parsec(radius);
+    for (const real radius : radii) std::cerr << ' ' << length_nbody_to_parsec(radius);
     std::cerr << " [pc]\n";
     return radii;
 }
@@ -91,9 +91,9 @@ range_core print_mass_range_core(const dyn& root, int n, mass_range range, bool 
         std::cerr << "n = " << n << ", M (lower/upper) = ( " << mass_nbody_to_solar(range.m_cut)
                   << ",  " << mass_nbody_to_solar(range.M_cut) << " ) [Msun]\n";
         std::cerr << "     Core: (N, R, m, v) = ( " << core.n_core << ", "
-                  << nbody_length_to_parsec(core.r_core) << ", " << mass_nbody_to_solar(core.m_core)
+                  << length_nbody_to_parsec(core.r_core) << ", " << mass_nbody_to_solar(core.m_core)
                   << ", " << nbody_velocity_to_kms(core.v_core) << " ) [solar/km/s]\n";
-        std::cerr << "     R_to_density_center = " << nbody_length_to_parsec(offset) << " [pc]\n";
+        std::cerr << "     R_to_density_center = " << length_nbody_to_parsec(offset) << " [pc]\n";
     } else {
         std::cerr << "n = " << n << ",  m_cutoff = " << range.m_cut
                   << ",  M_cutoff = " << range.M_cut << '\n';
@@ -141,7 +141,7 @@ void print_relaxation_time(const dyn& root, mass_range range, real potential, bo
                              ? 0.0962 * n * std::sqrt(cube(r_virial) / mass) / coulomb_logarithm
                              : 0;
     if (verbose)
-        std::cerr << "    r_virial = " << nbody_length_to_parsec(r_virial) << '\n'
+        std::cerr << "    r_virial = " << length_nbody_to_parsec(r_virial) << '\n'
                   << "    t_relax = " << time_nbody_to_myr(t_relax) << '\n';
     else
         std::cerr << '\t' << r_virial << ' ' << t_relax << '\n';

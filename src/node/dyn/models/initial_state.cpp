@@ -153,7 +153,7 @@ std::optional<physical_units> get_physical_unit_scales(const dyn& root)
 {
     if (!root.get_starbase() || !star_scales.all_set()) return std::nullopt;
     return physical_units{.mass = mass_nbody_to_solar(1),
-                          .length = length_nbody_to_solar(1) * solar_radius_in_parsec,
+                          .length = length_nbody_to_parsec(1),
                           .time = time_nbody_to_myr(1)};
 }
 

@@ -199,7 +199,7 @@ void compare_disk_tidal_parameters(real r_jacobi, real r_virial, real mass)
     };
     std::cerr << "\ncomparing initial parameters for disk tidal field:\n";
     print_radii("model", r_virial, r_jacobi);
-    print_radii("real ", length_nbody_to_solar(r_virial) * solar_radius_in_parsec,
+    print_radii("real ", length_nbody_to_parsec(r_virial),
                 std::cbrt(mass_nbody_to_solar(mass) / inverse_gravity / local_alpha1));
 }
 
