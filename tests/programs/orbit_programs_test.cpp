@@ -32,8 +32,8 @@ struct measured_orbit {
 constexpr int pairs = 400;
 constexpr real pair_mass = 1.0 / pairs;
 
-/// A cluster of pairs without orbits. With scales, each holds 1.5 and 0.5 Msun, and a solar radius is
-/// a millionth of the unit of length.
+/// A cluster of pairs without orbits. With scales, each holds 1.5 and 0.5 Msun, and a solar radius
+/// is a millionth of the unit of length.
 std::string cluster_of_pairs(bool with_scales)
 {
     const tree<dyn> root = system_from(concat("gen_plummer -i -s 1 -n ", pairs));

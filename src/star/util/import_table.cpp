@@ -1,7 +1,7 @@
 //// import_table: turn a table with one row for each particle into a snapshot on standard output. A
-//// row holds an index (optional), the mass, x, y, z, vx, vy and vz, in N-body units and separated by
-//// any white space. Declare the columns in that order, as -m -r -v or -i -m -r -v; no other order is
-//// supported.
+//// row holds an index (optional), the mass, x, y, z, vx, vy and vz, in N-body units and separated
+//// by any white space. Declare the columns in that order, as -m -r -v or -i -m -r -v; no other
+//// order is supported.
 ////
 //// Options:  -i         a column of indices [none: the rows are numbered from 1]
 ////           -m         a column of masses

@@ -1,6 +1,6 @@
-//// assign_plummer: give the top-level nodes of the first snapshot the positions and velocities of a
-//// Plummer model, and write the snapshot to standard output. The nodes keep their masses, and are
-//// placed from the inside out in the order of the snapshot. The model is not scaled: its scale
+//// assign_plummer: give the top-level nodes of the first snapshot the positions and velocities of
+//// a Plummer model, and write the snapshot to standard output. The nodes keep their masses, and
+//// are placed from the inside out in the order of the snapshot. The model is not scaled: its scale
 //// length is 1, and its speeds are those of a total mass of 1.
 ////
 //// Options:  -s seed  random seed; 0 takes it from the clock [0]

@@ -1,7 +1,7 @@
-//// gen_binaries: put the two daughters of each top-level pair of the first snapshot on a random bound
-//// orbit, and write the snapshot to standard output. A pair's mass must be the sum of its daughters'.
-//// Pairs whose daughters both have a position or velocity already are left alone. Eccentricities are
-//// thermal, and the limited quantity is drawn evenly in its logarithm.
+//// gen_binaries: put the two daughters of each top-level pair of the first snapshot on a random
+//// bound orbit, and write the snapshot to standard output. A pair's mass must be the sum of its
+//// daughters'. Pairs whose daughters both have a position or velocity already are left alone.
+//// Eccentricities are thermal, and the limited quantity is drawn evenly in its logarithm.
 ////
 //// Options:  -f type   of the limits: 1 angular momentum, 2 semi-major axis, 3 energy [3]
 ////           -o kind   how to read them; see below [1]
@@ -21,9 +21,9 @@
 ////       -o 3    the binding energy over the pair's mass, in units of the cluster's kinetic energy
 ////               over its mass
 ////
-//// Here mu is the reduced mass. At the minimum separation, which needs the snapshot's unit scales, a
-//// zero-age star fills its Roche lobe. Other limits are in N-body units if the snapshot lacks the unit
-//// scales or, for -f 3, "initial_total_energy".
+//// Here mu is the reduced mass. At the minimum separation, which needs the snapshot's unit scales,
+//// a zero-age star fills its Roche lobe. Other limits are in N-body units if the snapshot lacks
+//// the unit scales or, for -f 3, "initial_total_energy".
 ////
 //// Example:  gen_plummer -n 10 -i -s 1 | attach_daughter -i 1 -j 11 -m 0.06 |
 ////           attach_daughter -i 1 -j 12 -m 0.04 | gen_binaries -l 1 -u 10 -s 2

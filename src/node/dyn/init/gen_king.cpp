@@ -1,5 +1,5 @@
-//// gen_king: write to standard output a King (1966) model star cluster, in its centre-of-mass frame
-//// and with total energy -1/4 and virial ratio 1/2. A summary goes to the error stream.
+//// gen_king: write to standard output a King (1966) model star cluster, in its centre-of-mass
+//// frame and with total energy -1/4 and virial ratio 1/2. A summary goes to the error stream.
 ////
 //// Options:  -w depth   central depth of the potential, W0, at most 16; required
 ////           -n number  of new particles, each of mass 1/n [none: place the top-level nodes
@@ -19,8 +19,8 @@
 //// A line of the profile holds the number of the shell; log10 of radius, density, depth and mean
 //// square speed; those four themselves; and the enclosed mass.
 ////
-//// Masses from a snapshot are not rescaled. If they add up to M, the virial radius is M^2: give them
-//// a total of 1 for standard units.
+//// Masses from a snapshot are not rescaled. If they add up to M, the virial radius is M^2: give
+//// them a total of 1 for standard units.
 ////
 //// Example:  gen_king -n 100 -w 7 -i -s 1
 

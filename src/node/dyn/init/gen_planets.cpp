@@ -1,10 +1,10 @@
-//// gen_planets: give each top-level leaf of the first snapshot a planet of 1/10000 of its mass, put
-//// every top-level pair, old binaries too, on a new random orbit, and write the snapshot to standard
-//// output. The star 7 becomes the pair (7a,7b). Eccentricities are thermal, and the limited quantity
-//// is drawn evenly in its logarithm.
+//// gen_planets: give each top-level leaf of the first snapshot a planet of 1/10000 of its mass,
+//// put every top-level pair, old binaries too, on a new random orbit, and write the snapshot to
+//// standard output. The star 7 becomes the pair (7a,7b). Eccentricities are thermal, and the
+//// limited quantity is drawn evenly in its logarithm.
 ////
-//// Each orbit ends up with EIGHT times the binding energy drawn: its semi-major axis is an eighth of
-//// what the limits say, and it may pass inside the minimum separation.
+//// Each orbit ends up with EIGHT times the binding energy drawn: its semi-major axis is an eighth
+//// of what the limits say, and it may pass inside the minimum separation.
 ////
 //// Options:  -f type   of the limits: 1 angular momentum, 2 semi-major axis, 3 energy [3]
 ////           -o kind   how to read them; see below [1]
@@ -19,8 +19,8 @@
 ////       -o 2, 3  a (1 - e^2) exceeds the minimum separation
 //// -f 3  -o 1     the binding energy, in units of the cluster's initial kT
 ////       -o 2     the binding energy over mu, in N-body units
-////       -o 3     the binding energy over the pair's mass, in units of the cluster's initial binding
-////                energy over its mass
+////       -o 3     the binding energy over the pair's mass, in units of the cluster's initial
+////                binding energy over its mass
 ////
 //// Here mu is the reduced mass. The minimum separation, a Roche limit, needs the snapshot's unit
 //// scales. Other limits are in N-body units if the snapshot lacks the unit scales or, for -f 3,

@@ -1,6 +1,6 @@
-//// gen_sphere: write to standard output a homogeneous sphere of equal masses, with velocities spread
-//// evenly over a cube, in standard units: total mass 1, total energy -1/4 and virial ratio 1/2, in
-//// the centre-of-mass frame. It is not in equilibrium.
+//// gen_sphere: write to standard output a homogeneous sphere of equal masses, with velocities
+//// spread evenly over a cube, in standard units: total mass 1, total energy -1/4 and virial ratio
+//// 1/2, in the centre-of-mass frame. It is not in equilibrium.
 ////
 //// Options:  -n number  of particles; required
 ////           -i         number the particles from 1 [off]

@@ -1,6 +1,6 @@
-//// grow_central_mass: merge the top-level nodes nearest to the origin of the first snapshot into one
-//// body of at least a given mass, and write the snapshot to standard output. The body lies at their
-//// centre of mass, carries their momentum, and is marked "black_hole" in its Log.
+//// grow_central_mass: merge the top-level nodes nearest to the origin of the first snapshot into
+//// one body of at least a given mass, and write the snapshot to standard output. The body lies at
+//// their centre of mass, carries their momentum, and is marked "black_hole" in its Log.
 ////
 //// Options:  -M mass  in N-body units; up to 1, as a fraction of the root's mass
 ////                    [0: only mark the nearest node]

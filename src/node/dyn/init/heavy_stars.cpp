@@ -1,6 +1,6 @@
-//// heavy_stars: multiply the masses of an evenly spaced fraction of the top-level nodes of the first
-//// snapshot, and write it to standard output. "mass_doubled" in each node's Log tells whether it was
-//// chosen. The components of a chosen binary grow with it; no velocity changes.
+//// heavy_stars: multiply the masses of an evenly spaced fraction of the top-level nodes of the
+//// first snapshot, and write it to standard output. "mass_doubled" in each node's Log tells
+//// whether it was chosen. The components of a chosen binary grow with it; no velocity changes.
 ////
 //// Options:  -f fraction  of the nodes, from 0 to 1 [0.1]
 ////           -q factor    for their masses [2]

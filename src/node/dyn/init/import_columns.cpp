@@ -1,7 +1,7 @@
 //// import_columns: turn the table on standard input into a snapshot on standard output, or the
-//// reverse. The table holds, separated by any white space: the number of particles n, the number of
-//// dimensions (three are read, whatever it says), the time, n masses, n positions and n velocities.
-//// Its first three numbers are repeated on the error stream.
+//// reverse. The table holds, separated by any white space: the number of particles n, the number
+//// of dimensions (three are read, whatever it says), the time, n masses, n positions and n
+//// velocities. Its first three numbers are repeated on the error stream.
 ////
 //// Options:  -i  number the particles from 1, and the root 0 [off]
 ////           -w  read a snapshot, and write the table of its leaves; the components of

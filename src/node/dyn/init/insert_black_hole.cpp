@@ -1,6 +1,6 @@
 //// insert_black_hole: move the first snapshot to its centre-of-mass frame, turn one top-level node
-//// into a black hole, and write the snapshot to standard output. The node keeps its position and its
-//// kinetic energy, and is marked "black_hole" in its Log. The unit scales stay as they are.
+//// into a black hole, and write the snapshot to standard output. The node keeps its position and
+//// its kinetic energy, and is marked "black_hole" in its Log. The unit scales stay as they are.
 ////
 //// Options:  -M mass   in N-body units; up to 1, as a fraction of the mass of all the
 ////                     other nodes; required

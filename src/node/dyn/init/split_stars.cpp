@@ -1,6 +1,6 @@
-//// split_stars: replace chosen leaves of the first snapshot by binaries of the same mass, with random
-//// phase and orientation, and write the snapshot to standard output. Each split is reported on the
-//// error stream; a name that no leaf has is only a warning.
+//// split_stars: replace chosen leaves of the first snapshot by binaries of the same mass, with
+//// random phase and orientation, and write the snapshot to standard output. Each split is reported
+//// on the error stream; a name that no leaf has is only a warning.
 ////
 //// Options:  -l name    the leaf to split, by name or, if it has none, by index; may be repeated
 ////           -a length  semi-major axis, in N-body units [0.1]
@@ -10,8 +10,8 @@
 ////           -i         switch the endings of the components' names between 1, 2 and a, b [1, 2]
 ////           -s seed    random seed; 0 takes it from the clock [the same draws in every run]
 ////
-//// -a, -E, -e and -q belong to the -l before them. -i and -s hold from that -l on. A component can be
-//// split in its turn.
+//// -a, -E, -e and -q belong to the -l before them. -i and -s hold from that -l on. A component can
+//// be split in its turn.
 ////
 //// Example:  gen_plummer -n 10 -i -s 1 | split_stars -l 3 -a 0.05 -e 0.3 -q 0.5 -l 31 -a 0.002
 

@@ -26,8 +26,8 @@ struct power_field {
 /// The inner part of the Galaxy, in solar masses and parsecs.
 inline constexpr power_field galactic_field{4250000, 1.2, 0.1, {}};
 
-/// Describes the field in the Log, and reports it. Its values are in solar masses and parsecs, unless
-/// `nbody_units` is set or the snapshot has no unit scales; `galactic` then adds a warning.
+/// Describes the field in the Log, and reports it. Its values are in solar masses and parsecs,
+/// unless `nbody_units` is set or the snapshot has no unit scales; `galactic` then adds a warning.
 void add_power_field(dyn& root, power_field field, bool nbody_units, bool galactic);
 
 }  // namespace quillon

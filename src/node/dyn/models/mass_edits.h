@@ -7,9 +7,9 @@
 
 namespace quillon {
 
-/// Moves to the centre-of-mass frame, and gives the top-level node with this index, or for a negative
-/// one the node nearest to the origin, a new mass at the same kinetic energy. A mass up to 1 is a
-/// fraction of the mass of the other nodes.
+/// Moves to the centre-of-mass frame, and gives the top-level node with this index, or for a
+/// negative one the node nearest to the origin, a new mass at the same kinetic energy. A mass up to
+/// 1 is a fraction of the mass of the other nodes.
 void make_black_hole_star(dyn& root, int index, real mass);
 
 /// The distance from the origin of the top-level node that completes this mass, counting outwards;

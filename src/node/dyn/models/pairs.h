@@ -16,8 +16,8 @@ kepler set_binary_orbit(dyn& pair, real eccentricity, real binding_energy);
 /// From the thermal distribution, f(e) ~ e, up to a maximum; one draw.
 real thermal_eccentricity(real maximum = 1);
 
-/// Gives a leaf two daughters, itself and a companion with a fraction of its mass. They have no orbit
-/// yet. The leaf 7 becomes "(7a,7b)".
+/// Gives a leaf two daughters, itself and a companion with a fraction of its mass. They have no
+/// orbit yet. The leaf 7 becomes "(7a,7b)".
 void add_companion(dyn& leaf, real fraction);
 
 /// The first leaf with this name or, if unnamed, this index; null for none.

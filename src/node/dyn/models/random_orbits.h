@@ -2,8 +2,8 @@
 
 #include "node/dyn/dyn.h"
 
-// Random orbits for the top-level pairs of a snapshot. Each try draws a thermal eccentricity and then
-// the limited quantity, evenly in its logarithm. Limits that no try meets are a fatal error.
+// Random orbits for the top-level pairs of a snapshot. Each try draws a thermal eccentricity and
+// then the limited quantity, evenly in its logarithm. Limits that no try meets are a fatal error.
 
 namespace quillon {
 

@@ -37,8 +37,8 @@ void move_to_center_of_mass_frame(dyn& root);
 inline constexpr real standard_virial_ratio = 0.5;
 inline constexpr real standard_energy = -0.25;
 
-/// Gives a system in its centre-of-mass frame the standard virial ratio and energy. The masses stay,
-/// so the virial radius becomes the square of their sum.
+/// Gives a system in its centre-of-mass frame the standard virial ratio and energy. The masses
+/// stay, so the virial radius becomes the square of their sum.
 void scale_to_standard_energies(dyn& root);
 
 }  // namespace quillon

@@ -4,8 +4,8 @@
 
 #include "node/dyn/dyn.h"
 
-// Plain tables of numbers, separated by any white space. A table that is short, or that holds a word
-// which is no finite number, is a fatal error.
+// Plain tables of numbers, separated by any white space. A table that is short, or that holds a
+// word which is no finite number, is a fatal error.
 
 namespace quillon {
 

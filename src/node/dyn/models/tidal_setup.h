@@ -16,8 +16,8 @@ enum class tidal_field_type { none, point_mass, isothermal, disk, custom };
 bool ratio_near_one(real a, real b);
 void report_forced_tidal_type(tidal_field_type type, real alpha3_over_alpha1);
 
-/// Sets dyn's tidal field so that a cluster of this mass has this Jacobi radius. A type that the Log
-/// names or implies overrides the one given. Returns the type used, and records it in the Log.
+/// Sets dyn's tidal field so that a cluster of this mass has this Jacobi radius. A type that the
+/// Log names or implies overrides the one given. Returns the type used, and records it in the Log.
 tidal_field_type setup_tidal_field(dyn& root, bool verbose, real r_jacobi, real mass,
                                    tidal_field_type type = tidal_field_type::none);
 

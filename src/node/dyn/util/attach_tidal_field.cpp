@@ -1,8 +1,8 @@
 //// attach_tidal_field: describe the tide of a parent galaxy in the Log of the first snapshot, and
 //// write it to standard output. A snapshot that already names a tidal field passes unchanged.
 ////
-//// Options:  -F type    1 point mass, 2 isothermal sphere, 3 disk, 4 custom: from "Oort_A_constant",
-////                      "Oort_B_constant" and "local_mass_density" in the root's Log [1]
+//// Options:  -F type    1 point mass, 2 isothermal sphere, 3 disk, 4 custom: from the Log's
+////                      "Oort_A_constant", "Oort_B_constant" and "local_mass_density" [1]
 ////           -J radius  the Jacobi radius, in virial radii or, for a King model, in its own
 ////                      tidal radii [1 for a King model, else required]
 ////           -c text    add a comment to the snapshot
