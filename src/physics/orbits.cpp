@@ -106,6 +106,11 @@ real eccentric_anomaly(real eccentricity, real mean_anomaly)
     return anomaly;
 }
 
+real thermal_eccentricity(real e_min, real e_max)
+{
+    return std::sqrt(random_between(square(e_min), square(e_max)));
+}
+
 real random_eccentric_anomaly(real eccentricity)
 {
     return eccentric_anomaly(eccentricity, random_between(0, two_pi));

@@ -24,6 +24,9 @@ real roche_lobe_radius_of_orbit(real separation, real mass, real companion_mass)
 /// first correction that is negative or at most 0.001 rad.
 real eccentric_anomaly(real eccentricity, real mean_anomaly);
 
+/// From dN/de ~ e; one draw.
+real thermal_eccentricity(real e_min, real e_max);
+
 /// At a uniformly random time; one draw.
 real random_eccentric_anomaly(real eccentricity);
 real random_orbital_separation(real semi_major_axis, real eccentricity);

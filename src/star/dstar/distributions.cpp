@@ -172,11 +172,6 @@ real eggleton_semimajor_axis(real a_min, real a_max, real m1, real m2)
     return period_to_semimajor_axis(median_period * std::pow(u / (1 - u), exponent), m1, m2);
 }
 
-real thermal_eccentricity(real e_min, real e_max)
-{
-    return std::sqrt(random_between(square(e_min), square(e_max)));
-}
-
 real period_to_semimajor_axis(real period, real m1, real m2)
 {
     return square(std::cbrt(period / orbital_period_in_days(1, m1 + m2)));

@@ -53,9 +53,6 @@ real duquennoy_mayor_semimajor_axis(real a_min, real a_max, real total_mass);
 /// From P = 50000 m1^-2.5 (u / (1 - u))^3.3, with u uniform.
 real eggleton_semimajor_axis(real a_min, real a_max, real m1, real m2);
 
-/// From dN/de ~ e.
-real thermal_eccentricity(real e_min, real e_max);
-
 // Kepler's third law.
 real period_to_semimajor_axis(real period, real m1, real m2);
 real semimajor_axis_to_period(real a, real m1, real m2);

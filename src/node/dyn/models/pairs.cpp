@@ -6,6 +6,7 @@
 #include "node/dyn/binary_orbits.h"
 #include "node/labels.h"
 #include "node/tree_edit.h"
+#include "physics/orbits.h"
 #include "std/errors.h"
 #include "std/quantities.h"
 #include "std/random.h"
@@ -62,11 +63,6 @@ kepler set_binary_orbit(dyn& pair, real eccentricity, real binding_energy)
     return orbit;
 }
 
-real thermal_eccentricity(real maximum)
-{
-    return std::sqrt(random_between(0, square(maximum)));
-}
-
 void add_companion(dyn& leaf, real fraction)
 {
     const real mass = leaf.get_mass();
@@ -97,7 +93,7 @@ bool split_into_binary(dyn& leaf, const split_orbit& orbit, name_style style)
 void split_star(dyn& root, const split_request& wanted, bool verbose)
 {
     split_orbit orbit = wanted.orbit;
-    if (orbit.eccentricity < 0) orbit.eccentricity = thermal_eccentricity();
+    if (orbit.eccentricity < 0) orbit.eccentricity = thermal_eccentricity(0, 1);
     if (wanted.energy < 0 && !has_quantity(root.get_dyn_chapter(), "initial_total_energy"))
         std::cerr << "split_star: Using unscaled energy limits.\n";
 

@@ -13,9 +13,6 @@ namespace quillon {
 /// `binding_energy` is per unit of reduced mass, and above 0. Draws the phase, then three angles.
 kepler set_binary_orbit(dyn& pair, real eccentricity, real binding_energy);
 
-/// From the thermal distribution, f(e) ~ e, up to a maximum; one draw.
-real thermal_eccentricity(real maximum = 1);
-
 /// Gives a leaf two daughters, itself and a companion with a fraction of its mass. They have no
 /// orbit yet. The leaf 7 becomes "(7a,7b)".
 void add_companion(dyn& leaf, real fraction);

@@ -75,7 +75,7 @@ public:
 private:
     drawn_orbit by_energy() const
     {
-        const real e = thermal_eccentricity(limits.max_eccentricity);
+        const real e = thermal_eccentricity(0, limits.max_eccentricity);
         const real energy = draw_log_uniform(limits.lower, limits.upper);
         const real reduced_mass = first.get_mass() * second.get_mass() / mass;
         if (limits.kind == 1) return {e, energy / reduced_mass};
@@ -145,14 +145,14 @@ private:
     /// The range of the draw is as wide, in the logarithm, as that of the limits.
     ellipse with_momentum_from(real lowest) const
     {
-        const real e = thermal_eccentricity(limits.max_eccentricity);
+        const real e = thermal_eccentricity(0, limits.max_eccentricity);
         const real momentum = lowest * draw_log_uniform(1, limits.upper / limits.lower);
         return {e, square(momentum) / ((1 - e * e) * mass)};
     }
 
     ellipse with_axis_between(real lowest, real highest) const
     {
-        const real e = thermal_eccentricity(limits.max_eccentricity);
+        const real e = thermal_eccentricity(0, limits.max_eccentricity);
         return {e, draw_log_uniform(lowest, highest)};
     }
 
