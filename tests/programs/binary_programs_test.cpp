@@ -108,6 +108,14 @@ TEST(Duet, massive_and_tight_populations_are_sound)
     check_population(500, "-m 0.05 -M 3 -x -1 -A 20 -s 3");
 }
 
+TEST(Duet, very_old_binaries_get_through_their_contact)
+{
+    // By the time these dwarfs swell, a step of 1e-11 Myr no longer moves the clock.
+    const auto lines = history_of("-M 0.3 -m 0.2 -a 30 -T 2e6");
+    EXPECT_GT(lines.size(), 4);
+    EXPECT_EQ(lines.back().time, 2e6);
+}
+
 TEST(Duet, stops_at_a_merger_or_a_remnant_without_a_last_record)
 {
     const history_line merger = history_of("-M 5 -m 1 -a 10 -T 1000 -D").back();

@@ -36,7 +36,7 @@ zero_age_binary draw_random_binary(const initial_distributions& laws);
 /// To standard output.
 void print_initial_distributions(const initial_distributions& laws);
 
-/// Gives a leaf two plain nodes as daughters: "1a" with the mass of node 1 and "1b" with q times it.
+/// Gives a leaf two plain daughters: "1a" with the mass of node 1, and "1b" with q times it.
 void make_binary_components(node& leaf, real q);
 
 /// Splits this fraction of the root's daughters, evenly spaced, with mass ratios between q_limit

@@ -38,12 +38,13 @@
 ////                        -g with a number from 0 to 3 [Power_Law]
 ////           -y exponent  of that power law [-1]
 ////           -e, -E value limits of the eccentricity [0, 1]
-////           -U name      its distribution: Equal_ecc, Power_Law or Thermal_Distribution; or -u with
-////                        a number from 1 to 3 [Thermal_Distribution]
+////           -U name      its distribution: Equal_ecc, Power_Law or Thermal_Distribution; or -u
+////                        with a number from 1 to 3 [Thermal_Distribution]
 ////           -v exponent  of that power law [must be given]
 ////
-//// A name overrides a number, and the Equal distributions give their lower limit. An unknown name
-//// after -F ends the program with status 255.
+//// A name overrides a number, and the Equal distributions give their lower limit. Drawing two
+//// stars that fit in no orbit within the limits is an error. An unknown name after -F ends the
+//// program with status 255.
 ////
 //// Example:  Duet -R -n 100 -m 1 -T 13500 -s 1 2> duet.log && tail Duet.data
 
