@@ -1,5 +1,6 @@
 #include "node/dyn/pair_potential.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "node/dyn/simd.h"
@@ -10,6 +11,9 @@
 namespace quillon {
 
 namespace {
+
+/// Pairs are taken with their later point in one block at a time, which stays in the cache.
+constexpr std::size_t block_size = 4096;
 
 /// The sum of term(j) over a range.
 template <class Term>
@@ -56,30 +60,32 @@ QUILLON_VECTOR_KERNEL real mass_over_distance(const vec3& place, const point_mas
     return sum_in_lanes(first, last, [=](std::size_t j) { return m[j] / distance(j); });
 }
 
-/// The binding energy of points i and i + 1 to all later ones. Bringing their two terms over one
+/// The binding energy of points i and i + 1 to a range of points. Bringing their two terms over one
 /// denominator halves the divisions.
-QUILLON_VECTOR_KERNEL real binding_of_two(const point_masses& points, std::size_t i, real eps_sq)
+QUILLON_VECTOR_KERNEL real binding_of_two(const point_masses& points, std::size_t i,
+                                          std::size_t first, std::size_t last, real eps_sq)
 {
     const distances_from distance_a(points.pos(i), points, eps_sq);
     const distances_from distance_b(points.pos(i + 1), points, eps_sq);
     const real* const m = points.m.data();
     const real m_a = m[i];
     const real m_b = m[i + 1];
-    return sum_in_lanes(i + 2, points.size(), [=](std::size_t j) {
+    return sum_in_lanes(first, last, [=](std::size_t j) {
         const real r_a = distance_a(j);
         const real r_b = distance_b(j);
         return m[j] * (m_a * r_b + m_b * r_a) / (r_a * r_b);
     });
 }
 
-/// Adds the potentials that point i and the points from `first` on have from each other.
+/// Adds the potentials that point i and a range of points have from each other.
 QUILLON_VECTOR_KERNEL void add_mutual_potentials(const point_masses& points, std::size_t i,
-                                                 std::size_t first, real eps_sq, real* potentials)
+                                                 std::size_t first, std::size_t last, real eps_sq,
+                                                 real* potentials)
 {
     const distances_from distance(points.pos(i), points, eps_sq);
     const real* const m = points.m.data();
     const real m_i = m[i];
-    potentials[i] -= sum_in_lanes(first, points.size(), [=](std::size_t j) {
+    potentials[i] -= sum_in_lanes(first, last, [=](std::size_t j) {
         const real inverse_distance = 1 / distance(j);
         potentials[j] -= m_i * inverse_distance;
         return m[j] * inverse_distance;
@@ -105,9 +111,15 @@ real potential_at(const vec3& place, const point_masses& points, std::size_t fir
 real pair_potential_energy(const point_masses& points, real eps_sq)
 {
     real energy = 0;
-    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2)
         energy += points.m[i] * potential_at(points.pos(i), points, i + 1, i + 2, eps_sq);
-        energy -= binding_of_two(points, i, eps_sq);
+
+    for (std::size_t first = 0; first < points.size(); first += block_size) {
+        const std::size_t last = std::min(first + block_size, points.size());
+        real binding = 0;
+        for (std::size_t i = 0; i + 2 < last; i += 2)
+            binding += binding_of_two(points, i, std::max(first, i + 2), last, eps_sq);
+        energy -= binding;
     }
     return energy;
 }
@@ -116,9 +128,13 @@ std::vector<real> mutual_potentials(const point_masses& points, real eps_sq,
                                     std::span<const std::size_t> group_ends)
 {
     std::vector<real> potentials(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const std::size_t first_partner = group_ends.empty() ? i + 1 : group_ends[i];
-        add_mutual_potentials(points, i, first_partner, eps_sq, potentials.data());
+    for (std::size_t first = 0; first < points.size(); first += block_size) {
+        const std::size_t last = std::min(first + block_size, points.size());
+        for (std::size_t i = 0; i < last; ++i) {
+            const std::size_t first_partner = group_ends.empty() ? i + 1 : group_ends[i];
+            add_mutual_potentials(points, i, std::max(first, first_partner), last, eps_sq,
+                                  potentials.data());
+        }
     }
     return potentials;
 }

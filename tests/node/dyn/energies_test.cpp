@@ -39,6 +39,19 @@ TEST(PairPotential, EveryLengthAgreesWithAPlainSum)
     }
 }
 
+TEST(PairPotential, ALargeRingFeelsTheSamePotentialEverywhere)
+{
+    constexpr int n = 8195;
+    point_masses ring;
+    real potential = 0;
+    for (int i = 0; i < n; ++i) {
+        ring.add(1, {std::cos(two_pi * i / n), std::sin(two_pi * i / n), 0});
+        if (i > 0) potential -= 1 / (2 * std::sin(pi * i / n));
+    }
+    EXPECT_NEAR(pair_potential_energy(ring, 0), n * potential / 2, 1e-3);
+    EXPECT_THAT(mutual_potentials(ring, 0), testing::Each(testing::DoubleNear(potential, 1e-6)));
+}
+
 TEST(Energies, AHierarchyHasTheEnergyOfItsLeaves)
 {
     const tree<dyn> root = make_node<dyn>();
