@@ -10,15 +10,16 @@ constexpr std::string_view help = R"(
 //// keep every bit; T and L are kept in single precision.
 ////
 //// For each snapshot whose root is named root, and for no other, a line on the error stream gives
-//// its time and the byte offsets of its start and its end in the output.
+//// its time and the byte offsets of its start and its end in the output. The generators leave the
+//// root without a name; the example gives it one.
 ////
 //// Usage:    stream_pack [-a] [file]
 ////
 //// Options:  -a    write indented text instead
 ////           file  to read [standard input]
 ////
-//// Example:  gen_plummer -n 10 -s 1 | hermite_run -t 1 -D 0.5 | stream_pack > run.rova &&
-////           stream_pack -a run.rova
+//// Example:  gen_plummer -n 10 -s 1 | sed '1a name = root' | hermite_run -t 1 -D 0.5 |
+////           stream_pack > run.rova && stream_pack -a run.rova
 )";
 
 constexpr std::string_view usage = R"([-a] [file.rova] > outfile.rova

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "std/random.h"
+#include "support/particles.h"
 
 namespace quillon {
 namespace {
@@ -13,11 +14,6 @@ struct body {
     real mass;
     vec3 pos, vel;
 };
-
-vec3 random_vector()
-{
-    return {random_between(-1, 1), random_between(-1, 1), random_between(-1, 1)};
-}
 
 /// The acceleration and the potential at body i, after all have coasted for a time.
 force_terms plain_sum(const std::vector<body>& bodies, std::size_t i, real softening_sq, real time)
@@ -40,7 +36,7 @@ TEST(pair_force, equals_a_plain_sum_and_its_time_derivative_for_any_filling_of_t
         // The first sits where the unused lanes do.
         std::vector<body> bodies{{1, {}, {}}};
         while (bodies.size() < n)
-            bodies.push_back({random_between(0, 1), random_vector(), random_vector()});
+            bodies.push_back({random_between(0, 1), random_in_cube(), random_in_cube()});
 
         std::vector<particle_group> groups(padded_to_lanes(n) / lanes);
         for (std::size_t i = 0; i < n; ++i)

@@ -8,15 +8,11 @@
 #include "node/tree_edit.h"
 #include "node/tree_search.h"
 #include "std/random.h"
+#include "support/particles.h"
 #include "support/reports.h"
 
 namespace quillon {
 namespace {
-
-vec3 random_vector()
-{
-    return {random_between(-1, 1), random_between(-1, 1), random_between(-1, 1)};
-}
 
 hdyn& random_node(hdyn& root)
 {
@@ -58,7 +54,7 @@ void change_at_random(hdyn& root, std::map<int, leaf_state>& expected)
         change_mass_with_correction(a, mass - a.get_mass());
         expected[a.get_index()].mass = mass;
     } else if (choice < 0.3) {
-        const vec3 kick = random_vector();
+        const vec3 kick = random_in_cube();
         displace_with_correction(a, kick, members::vel);
         for (const hdyn& leaf : leaves(a)) expected[leaf.get_index()].vectors[1] += kick;
     } else if (choice < 0.45) {
@@ -77,7 +73,7 @@ TEST(restructuring, keeps_every_mass_and_centre_of_mass)
     const tree<hdyn> root = build_flat_tree<hdyn>(9);
     for (hdyn& leaf : daughters(*root)) {
         leaf.set_mass(random_between(0.5, 2));
-        for (const vector_member member : members::all) member.set(leaf, random_vector());
+        for (const vector_member member : members::all) member.set(leaf, random_in_cube());
         leaf.save_start_of_step_forces();
         leaf.reset_prediction_to_current();
     }
