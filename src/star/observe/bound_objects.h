@@ -10,8 +10,8 @@ namespace quillon {
 /// costs one sum over all pairs of leaves.
 ///
 /// A node is bound when its energy in the field of all other leaves is not positive. Two nodes that
-/// orbit each other and are each other's nearest neighbours are judged as one body. Velocities count
-/// as they are stored, so a cluster that moves as a whole loses its members.
+/// orbit each other and are each other's nearest neighbours are judged as one body. Velocities
+/// count as they are stored, so a cluster that moves as a whole loses its members.
 class bound_objects {
 public:
     explicit bound_objects(const dyn& root);

@@ -61,7 +61,8 @@ vec3 refine_density_center_velocity(dyn& root, const bound_objects& bound, const
     if (reducer == zone_reducer::report)
         std::cerr << " Initial cod velocity = " << estimate << '\n';
 
-    // Who is bound does not depend on the root's velocity, so a second pass only confirms the first.
+    // Who is bound does not depend on the root's velocity, so a second pass only confirms the
+    // first.
     constexpr real settled_change = 0.01;
     const velocity_estimate refined = mean_bound_velocity(root, bound, estimate);
     print_pass({estimate}, refined, reducer);

@@ -10,8 +10,8 @@
 
 namespace quillon {
 
-/// The mean velocity of the bound top-level nodes, weighted by the square of their stored densities;
-/// `estimate` if they have none. It also becomes the velocity of the root.
+/// The mean velocity of the bound top-level nodes, weighted by the square of their stored
+/// densities; `estimate` if they have none. It also becomes the velocity of the root.
 vec3 refine_density_center_velocity(dyn& root, const bound_objects& bound, const vec3& estimate,
                                     zone_reducer reducer);
 

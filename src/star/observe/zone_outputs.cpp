@@ -10,7 +10,7 @@ namespace quillon {
 
 namespace {
 
-/// A zone's properties in the units in which they are printed. Those that an empty zone lacks are 0.
+/// A zone's properties in the units in which they are printed; 0 where an empty zone has none.
 class zone_figures {
 public:
     zone_figures(const zone_totals& totals, bool in_physical_units)

@@ -28,8 +28,8 @@ struct zone_item {
 
 using zone_items = std::span<const zone_item>;
 
-/// The items by ascending key. The centre is the root's "density_center_pos", whatever its time, and
-/// is taken to be at rest; a root without one gets it from store_density_center_and_core.
+/// The items by ascending key. The centre is the root's "density_center_pos", whatever its time,
+/// and is taken to be at rest; a root without one gets it from store_density_center_and_core.
 std::vector<zone_item> sort_stellar_parameter(dyn& root, const bound_objects& bound,
                                               const zone_options& options);
 
@@ -73,7 +73,8 @@ struct zone_totals {
     real planar_weight = 0;
 };
 
-/// An item exactly on a radius belongs to the next zone, so the last radius leaves its own item out.
+/// An item exactly on a radius belongs to the next zone, so the last radius leaves its own item
+/// out.
 std::vector<zone_totals> add_up_zones(zone_items items, std::span<const real> radii,
                                       real luminosity_limit);
 

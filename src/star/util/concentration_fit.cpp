@@ -1,5 +1,6 @@
-//// concentration_fit: print the central potential W0 and the concentration c of the King model that
-//// has a given ratio of two radii, on the error stream. Both are -1 for a ratio outside the table.
+//// concentration_fit: print the central potential W0 and the concentration c of the King model
+//// that has a given ratio of two radii, on the error stream. Both are -1 for a ratio outside
+//// the table.
 ////
 //// Options:  -L, -l ratio  of the projected radii that hold 10% and 90% of the light, between
 ////                         0.0522 and 0.196; see projected_radii -t [0]

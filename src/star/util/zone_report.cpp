@@ -20,10 +20,12 @@
 ////           -c text    add a comment to each snapshot
 ////
 //// The star on a zone's radius belongs to the next zone, so the outermost star is in none. The
-//// columns of output 3 are main sequence, early giant, late giant, helium star, white dwarf, neutron
-//// star, black hole and other; binaries are in none. Densities take each zone as a thin shell on its
-//// inner radius, so those of wide zones are too high. A cluster that moves as a whole counts as
-//// unbound: run shift_to_mass_center first.
+//// columns of output 3 are main sequence, early giant, late giant, helium star, white dwarf,
+//// neutron star, black hole and other; binaries are in none. Densities take each zone as a
+//// thin shell on its inner radius, so those of wide zones are too high. A cluster that moves
+//// as a whole counts as unbound: run shift_to_mass_center first. Speeds are relative to the
+//// density centre only when the snapshot held none and -n is not given; otherwise they are
+//// taken as they are stored.
 ////
 //// Example:  gen_plummer -n 1000 -s 1 | zone_report -O 1
 

@@ -1,8 +1,8 @@
-//// zone_table: divide the bound top-level nodes of each snapshot into zones as zone_report does, and
-//// print a row for each on the error stream: its number, outer radius, number of stars, mean mass,
-//// number density, mass density, rms speed, anisotropy (0 if isotropic, 1 if radial) and ratio of
-//// mass to light (-1 without light). A row of zeros ends the table. The units in its heading hold
-//// only with -s.
+//// zone_table: divide the bound top-level nodes of each snapshot into zones as zone_report
+//// does, and print a row for each on the error stream: its number, outer radius, number of
+//// stars, mean mass, number density, mass density, rms speed, anisotropy (0 if isotropic, 1 if
+//// radial) and ratio of mass to light (-1 without light). A row of zeros ends the table. The
+//// units in its heading hold only with -s.
 ////
 //// Options:  -a axis    project along x (0), y (1) or z (2) first [no projection]
 ////           -N number  of zones [50]

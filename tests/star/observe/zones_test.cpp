@@ -83,8 +83,8 @@ std::vector<real> last_rows(const std::string& report, std::size_t rows)
     return numbers_in(text);
 }
 
-// Two zones of that cluster: the first holds a dwarf and a black hole within radius 3, the second the
-// binary, a white dwarf and a giant within radius 6.
+// Two zones of that cluster: the first holds a dwarf and a black hole within radius 3, the second
+// the binary, a white dwarf and a giant within radius 6.
 constexpr real inner_volume = 4 * pi / 3 * 27, outer_volume = 4 * pi * 9 * 3;
 constexpr real km_per_s = 0.4898;  // 2 pc in 4 Myr
 constexpr real per_cubic_parsec = cube(4.4e7 * 1.1275e-8);

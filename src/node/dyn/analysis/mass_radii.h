@@ -6,8 +6,8 @@
 
 #include "node/dyn/dyn.h"
 
-// The Lagrangian radii of a snapshot's mass, as they travel in the root's Dynamics chapter: "r_lagr"
-// holds "n_lagr" radii about "lagr_pos", to six decimals.
+// The Lagrangian radii of a snapshot's mass, as they travel in the root's Dynamics chapter:
+// "r_lagr" holds "n_lagr" radii about "lagr_pos", to six decimals.
 
 namespace quillon {
 
@@ -15,8 +15,8 @@ namespace quillon {
 using node_filter = std::function<bool(const dyn&)>;
 
 /// The radii between `zones` zones of the top-level nodes about the standard centre, rounded as
-/// they are stored; see zone_boundary_fractions. Where they are too many for one line of a snapshot,
-/// a warning says so and the root is left without any.
+/// they are stored; see zone_boundary_fractions. Where they are too many for one line of a
+/// snapshot, a warning says so and the root is left without any.
 std::vector<real> compute_general_mass_radii(dyn& root, int zones, bool fixed_fractions,
                                              const node_filter& filter = {});
 

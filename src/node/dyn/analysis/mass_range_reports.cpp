@@ -41,7 +41,8 @@ bool is_not_mass_doubled(const node& n)
 }
 
 std::vector<real> compute_general_mass_radii(const dyn& root, const vec3& center, int zones,
-                                             mass_range range, bool selected, node_filter filter)
+                                             mass_range range, bool selected,
+                                             const node_filter& filter)
 {
     const std::vector<real> fractions = zone_boundary_fractions(zones, selected);
     if (fractions.empty()) return {};
@@ -70,7 +71,7 @@ void print_lagrangian_radii(const dyn& root, const vec3& center, percentile_kind
                             mass_range range, star_group group)
 {
     std::cerr << "    " << label_of(kind);
-    const auto print = [&](node_filter filter) {
+    const auto print = [&](const node_filter& filter) {
         const bool quartiles = kind == percentile_kind::quartiles;
         const bool selected = !quartiles && kind != percentile_kind::ten_percentiles;
         compute_general_mass_radii(root, center, quartiles ? quartile_zones : decile_zones, range,

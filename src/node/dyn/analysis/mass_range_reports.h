@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "node/dyn/analysis/mass_radii.h"
 #include "node/dyn/analysis/mass_range.h"
 
 // Reports on a mass range, to the error stream. A quantity that too few stars leave undefined is
@@ -12,8 +13,6 @@ namespace quillon {
 /// Densities come from the sixth neighbour, so a core needs more stars than this.
 inline constexpr int core_density_rank = 6;
 
-using node_filter = bool (*)(const node&);
-
 // By the mark that heavy_stars leaves; a node without one is neither.
 bool is_mass_doubled(const node& n);
 bool is_not_mass_doubled(const node& n);
@@ -22,7 +21,7 @@ bool is_not_mass_doubled(const node& n);
 /// are returned in N-body units and printed in parsec.
 std::vector<real> compute_general_mass_radii(const dyn& root, const vec3& center, int zones,
                                              mass_range range, bool selected = false,
-                                             node_filter filter = nullptr);
+                                             const node_filter& filter = {});
 
 std::vector<real> mass_range_quartiles(const dyn& root, const vec3& center, mass_range range);
 std::vector<real> mass_range_deciles(const dyn& root, const vec3& center, mass_range range);

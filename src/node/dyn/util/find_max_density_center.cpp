@@ -1,6 +1,6 @@
-//// find_max_density_center: store the position and velocity of the densest top-level node in the
-//// root of each snapshot, as density_center_pos and density_center_vel, and write the snapshot to
-//// standard output.
+//// find_max_density_center: store the position and velocity of the densest top-level node in
+//// the root of each snapshot, as density_center_pos and density_center_vel, and write the
+//// snapshot to standard output.
 ////
 //// Options:  -c text  add a comment to each snapshot
 ////

@@ -1,6 +1,6 @@
-//// find_mean_density_center: store the mean of the top-level nodes, weighted by the square of their
-//// densities, in the root of each snapshot, as density_center_pos and density_center_vel, and
-//// write the snapshot to standard output.
+//// find_mean_density_center: store the mean of the top-level nodes, weighted by the square of
+//// their densities, in the root of each snapshot, as density_center_pos and
+//// density_center_vel, and write the snapshot to standard output.
 ////
 //// Options:  -c text  add a comment to each snapshot
 ////

@@ -1,7 +1,7 @@
 //// find_standard_center: store the centre that the analysis programs use in the root of each
-//// snapshot, as std_center_pos and std_center_vel, and write the snapshot to standard output. It is
-//// the stored density centre if that is up to date, and otherwise the modified centre of mass (see
-//// find_modified_center).
+//// snapshot, as std_center_pos and std_center_vel, and write the snapshot to standard output.
+//// It is the stored density centre if that is up to date, and otherwise the modified centre of
+//// mass (see find_modified_center).
 ////
 //// Options:  -c text  add a comment to each snapshot
 ////

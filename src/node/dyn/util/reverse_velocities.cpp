@@ -1,5 +1,5 @@
-//// reverse_velocities: reverse the velocities of the root and the top-level nodes of each snapshot,
-//// and write it to standard output. The motions within binaries are not reversed.
+//// reverse_velocities: reverse the velocities of the root and the top-level nodes of each
+//// snapshot, and write it to standard output. The motions within binaries are not reversed.
 ////
 //// Options:  -c text  add a comment to each snapshot
 ////

@@ -1,6 +1,6 @@
 //// shell_radii: measure the Lagrangian radii of each snapshot: the distances from the standard
-//// centre, in N-body units, that hold given fractions of the mass. They go to the error stream and
-//// into the root, as r_lagr, and the snapshot goes to standard output.
+//// centre, in N-body units, that hold given fractions of the mass. They go to the error stream
+//// and into the root, as r_lagr, and the snapshot goes to standard output.
 ////
 //// Options:  -c text    add a comment to each snapshot
 ////           -n number  of zones of equal mass, which have one radius fewer between them [4]

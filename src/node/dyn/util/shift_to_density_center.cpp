@@ -1,5 +1,5 @@
-//// shift_to_density_center: move each snapshot so that its densest top-level node is at rest at the
-//// origin, and write it to standard output.
+//// shift_to_density_center: move each snapshot so that its densest top-level node is at rest
+//// at the origin, and write it to standard output.
 ////
 //// Options:  -c text  add a comment to each snapshot
 ////

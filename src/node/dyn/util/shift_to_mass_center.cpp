@@ -1,5 +1,5 @@
-//// shift_to_mass_center: move each snapshot so that the centre of mass of its top-level nodes is at
-//// rest at the origin, and write it to standard output.
+//// shift_to_mass_center: move each snapshot so that the centre of mass of its top-level nodes
+//// is at rest at the origin, and write it to standard output.
 ////
 //// Options:  -c text  add a comment to each snapshot
 ////
