@@ -60,6 +60,19 @@ TEST_F(single_life, every_mass_reaches_its_end)
     }
 }
 
+TEST_F(single_life, a_star_can_start_as_any_type)
+{
+    for (int type = 0; type < static_cast<int>(stellar_type::binary); ++type)
+        for (const real mass : {0.5, 30.0}) {
+            SCOPED_TRACE(concat(type, ' ', mass));
+            initial_star start = newborn(mass);
+            start.type = stellar_type{type};
+            const lone_star subject(start);
+            EXPECT_TRUE(subject->has_finite_state());
+            live(subject, 3000);
+        }
+}
+
 TEST_F(single_life, neither_the_date_of_birth_nor_the_stops_change_the_remnant)
 {
     for (const real mass : {0.9, 2.0, 3.3, 7.0, 11.0, 22.0, 30.0, 70.0}) {
