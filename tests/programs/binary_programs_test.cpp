@@ -108,11 +108,11 @@ TEST(Duet, massive_and_tight_populations_are_sound)
     check_population(500, "-m 0.05 -M 3 -x -1 -A 20 -s 3");
 }
 
-TEST(Duet, very_old_binaries_get_through_their_contact)
+TEST(Duet, very_old_binaries_get_through_their_mergers)
 {
-    // By the time these dwarfs swell, a step of 1e-11 Myr no longer moves the clock.
-    const auto lines = history_of("-M 0.3 -m 0.2 -a 30 -T 2e6");
-    EXPECT_GT(lines.size(), 4);
+    // By the time these dwarfs meet, a step of 1e-11 Myr no longer moves the clock.
+    const auto lines = history_of("-R -n 30 -m 0.2 -M 0.4 -A 10 -T 2e6 -s 1");
+    ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().time, 2e6);
 }
 
