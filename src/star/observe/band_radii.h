@@ -6,7 +6,8 @@
 #include "star/observe/photometry.h"
 #include "star/vocabulary.h"
 
-// How the light of each photometric band is spread along the x-axis. Reports go to the error stream.
+// How the light of each photometric band is spread along the x-axis. Reports go to the error
+// stream.
 
 namespace quillon {
 

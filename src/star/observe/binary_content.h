@@ -7,8 +7,8 @@
 
 namespace quillon {
 
-/// Counts the top-level double stars in this state: a column for each type of primary, and a row for
-/// each type of secondary that occurs.
+/// Counts the top-level double stars in this state: a column for each type of primary, and a row
+/// for each type of secondary that occurs.
 void print_binary_census(const dyn& root, binary_type state);
 
 /// The stellar content, then a census for each state of a bound binary.

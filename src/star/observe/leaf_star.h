@@ -7,8 +7,8 @@
 #include "star/star_chapter.h"
 #include "star/star_profile.h"
 
-// What is known of the star on a leaf: from its star object where `use_sstar` is set and it has one,
-// else from the text of its Star chapter.
+// What is known of the star on a leaf: from its star object where `use_sstar` is set and it has
+// one, else from the text of its Star chapter.
 
 namespace quillon {
 
@@ -31,8 +31,8 @@ std::optional<observed_star> observe_star(const node& leaf);
 /// Tells the error stream that nothing is known of this leaf.
 void report_missing_star(const node& leaf);
 
-/// A clear profile for a node with daughters, and for a leaf of which nothing is known; the label of
-/// such a leaf goes to the error stream.
+/// A clear profile for a node with daughters, and for a leaf of which nothing is known; the label
+/// of such a leaf goes to the error stream.
 star_profile get_leaf_star_profile(const node& leaf);
 
 }  // namespace quillon

@@ -30,15 +30,15 @@ void print_star_ubvri(stellar_type type, int members, real mass, const vec3& off
 void print_single_star_ubvri(const node& leaf, const vec3& offset);
 void print_binary_ubvri(const dyn& pair, const vec3& center);
 
-/// The line of a group, after those of the groups within it. It holds the light of all its stars, but
-/// the number and the mass only of the group's own leaf daughters. Returns that number.
+/// The line of a group, after those of the groups within it. It holds the light of all its stars,
+/// but the number and the mass only of the group's own leaf daughters. Returns that number.
 int print_system_ubvri(const dyn& group, const vec3& center);
 
 /// The catalogue: the single stars, then the groups, about the centre that the root has on record.
 void put_ubvri(const dyn& root);
 
-/// Three lines each for the stars that have a luminosity and a temperature, and for their sum if both
-/// have.
+/// Three lines each for the stars that have a luminosity and a temperature, and for their sum if
+/// both have.
 void print_given_stars(const photosphere& primary, const photosphere& secondary);
 
 }  // namespace quillon

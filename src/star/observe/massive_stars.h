@@ -2,16 +2,16 @@
 
 #include "node/dyn/centers.h"
 
-// The list of a cluster's heaviest stars and of the groups that hold such stars, on the error stream.
-// Distances and speeds compare the centre with a node's own position and velocity, which for a
-// member of a group are relative to that group.
+// The list of a cluster's heaviest stars and of the groups that hold such stars, on the error
+// stream. Distances and speeds compare the centre with a node's own position and velocity, which
+// for a member of a group are relative to that group.
 
 namespace quillon {
 
 struct massive_star_limits {
     real mass = 10;  ///< [Msun]
-    /// The most single stars to list. Models are often numbered by mass, so a group is also listed for
-    /// a member whose index is at most this.
+    /// The most single stars to list. Models are often numbered by mass, so a group is also listed
+    /// for a member whose index is at most this.
     real number = 10;
 };
 

@@ -9,8 +9,8 @@ namespace quillon {
 /// Blue stragglers, barium and emission stars, mergers, accreting remnants and disintegrated stars.
 void print_special_stars(const dyn& root);
 
-/// Counts the remnants, and lists the pulsars, the bare helium giants, the remnants that accrete and
-/// the Thorne-Zytkow objects.
+/// Counts the remnants, and lists the pulsars, the bare helium giants, the remnants that accrete
+/// and the Thorne-Zytkow objects.
 void print_compact_stars(const dyn& root);
 
 }  // namespace quillon

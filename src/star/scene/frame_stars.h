@@ -16,8 +16,8 @@ void print_frame_stars(std::ostream& out, dyn& root, const frame_settings& frame
 void print_povray_stars(std::ostream& out, dyn& root, const frame_settings& frame);
 void print_povray_multiple(std::ostream& out, dyn& group, const frame_settings& frame);
 
-/// A star with its nebula, accretion disc and collision flash, where it has them. The values come from
-/// the leaf's Star chapter, or failing that from its star.
+/// A star with its nebula, accretion disc and collision flash, where it has them. The values come
+/// from the leaf's Star chapter, or failing that from its star.
 void print_povray_star(std::ostream& out, dyn& leaf, const frame_settings& frame);
 
 void print_simple_stars(std::ostream& out, const dyn& root, real size_scale);

@@ -8,8 +8,8 @@
 namespace quillon {
 
 struct movie_settings {
-    /// For all frames. The number is that of the frame before the first, and the camera's position is
-    /// where it starts.
+    /// For all frames. The number is that of the frame before the first, and the camera's position
+    /// is where it starts.
     frame_settings frame;
     vec3 camera_end = frame.camera.position;
     bool draw_stars = true;

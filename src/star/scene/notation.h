@@ -17,8 +17,8 @@ std::string scene_vector(const vec3& v);
 /// Four digits. A number that needs more ends the program with status 1.
 void print_frame_number(long number, std::ostream& out);
 
-/// Where an object of astro.inc goes, and how large it is. One without a positive scale is left out:
-/// the ray tracer would take a scale of 0 for 1.
+/// Where an object of astro.inc goes, and how large it is. One without a positive scale is left
+/// out: the ray tracer would take a scale of 0 for 1.
 struct placement {
     real scale = 1;
     vec3 position;

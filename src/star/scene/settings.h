@@ -6,7 +6,8 @@
 
 namespace quillon {
 
-/// V shows every star by its light. R and X, which are alike, show only stripped stars and remnants.
+/// V shows every star by its light. R and X, which are alike, show only stripped stars and
+/// remnants.
 enum class scene_filter { V, R, X };
 
 /// An unknown letter ends the program with status 255.

@@ -78,7 +78,8 @@ TEST(massive_stars, are_the_heaviest_up_to_a_rounded_number)
     EXPECT_THAT(numbers_in(lines[4]), testing::ElementsAre(1, 15, 1, 0));
 }
 
-/// A star of 1 Msun and 1 Rsun with a heavier and smaller companion, on a circle of this size [Rsun].
+/// A star of 1 Msun and 1 Rsun with a heavier and smaller companion, on a circle of this size
+/// [Rsun].
 tree<hdyn> circular_pair(real separation)
 {
     const real r = separation * solar_radius_in_parsec;
