@@ -29,15 +29,17 @@ need() {
         apt-get -qq install --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# configure FOLDER [CMAKE_OPTION...]: set up a build folder.
+configure() {
+    need g++ make cmake
+    cmake -S "$project" -B "$@" -DCMAKE_RULE_MESSAGES=OFF -DCMAKE_TARGET_MESSAGES=OFF >/dev/null
+}
+
 # build FOLDER [CMAKE_OPTION...]: configure and build the project there.
 build() {
-    local folder=$1
-    shift
-    need g++ make cmake
-    echo "Building in $folder"
-    cmake -S "$project" -B "$folder" --log-level=WARNING -DCMAKE_RULE_MESSAGES=OFF \
-        -DCMAKE_TARGET_MESSAGES=OFF "$@" >/dev/null
-    cmake --build "$folder" --parallel "$(nproc)"
+    configure "$@"
+    echo "Building in $1"
+    cmake --build "$1" --parallel "$(nproc)"
 }
 
 # use_programs: build the programs, without the tests unless they are set up, and put them on PATH.
