@@ -17,7 +17,11 @@ if(QUILLON_WERROR)
     add_compile_options(-Werror)
 endif()
 
-if(QUILLON_SANITIZE)
+if(QUILLON_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+if(QUILLON_SANITIZE OR QUILLON_FUZZ)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})

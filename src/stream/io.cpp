@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace quillon::stream {
@@ -16,12 +15,6 @@ namespace {
 }
 
 }  // namespace
-
-void fail(const std::string& message)
-{
-    std::fprintf(stderr, "%s\n", message.c_str());
-    std::exit(EXIT_FAILURE);
-}
 
 std::optional<std::string_view> input::read_line()
 {
