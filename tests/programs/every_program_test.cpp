@@ -34,6 +34,11 @@ struct program_entry {
     std::string command() const { return concat(name, ' ', options); }
 };
 
+std::ostream& operator<<(std::ostream& out, const program_entry& program)
+{
+    return out << program.command();
+}
+
 const program_entry programs[] = {
     {"Duet", reads::nothing, "-M 2 -m 1 -a 100 -T 5000"},
     {"add_power_field", reads::a_snapshot},
@@ -49,7 +54,7 @@ const program_entry programs[] = {
     {"concentration_fit", reads::nothing, "-R 0.3"},
     {"dyn_io_check", reads::snapshots},
     {"encounter_rates", reads::snapshots},
-    {"encounter_rates_b", reads::snapshots},
+    {"encounter_rates_b", reads::a_snapshot},
     {"encounter_rates_c", reads::snapshots},
     {"encounter_rates_d", reads::nothing},
     {"evolve_one_star", reads::nothing, "-M 2 -t 2000"},
@@ -84,7 +89,7 @@ const program_entry programs[] = {
     {"hist_supernovae", reads::a_history},
     {"history_line", reads::nothing},
     {"import_columns", reads::other_text},
-    {"import_table", reads::other_text},
+    {"import_table", reads::other_text, "-m -r -v"},
     {"insert_black_hole", reads::a_snapshot, "-M 0.1"},
     {"mark_internal_ignored", reads::a_snapshot},
     {"mass_histogram", reads::snapshots},
@@ -94,7 +99,7 @@ const program_entry programs[] = {
     {"normal_form", reads::snapshots},
     {"option_test", reads::nothing, "-a"},
     {"period_separation", reads::nothing},
-    {"pick_snapshot", reads::a_snapshot},
+    {"pick_snapshot", reads::snapshots},
     {"place_mass_center", reads::snapshots, "-r 1 0 0"},
     {"plain_dump", reads::snapshots},
     {"projected_radii", reads::snapshots},
@@ -151,9 +156,11 @@ const std::map<std::string, std::string> awkward_inputs{
     {"a root without daughters", particle(at_rest, scales)},
     {"a single particle", particle(at_rest, particle(at_rest))},
     {"a single star", particle(at_rest, scales + particle(at_rest, sun))},
-    {"coincident stars", particle(at_rest, scales + particle(at_rest, sun) + particle(at_rest, sun))},
+    {"coincident stars",
+     particle(at_rest, scales + particle(at_rest, sun) + particle(at_rest, sun))},
     {"a binary of no size",
-     particle(at_rest, scales + particle(at_rest, particle(at_rest, sun) + particle(at_rest, sun)))},
+     particle(at_rest,
+              scales + particle(at_rest, particle(at_rest, sun) + particle(at_rest, sun)))},
     {"a group of one", particle(at_rest, scales + particle(at_rest, particle(at_rest, sun)))},
     {"massless particles",
      particle("m = 0\n", scales + particle("m = 0\nr = 1 0 0\n") + particle("m = 0\n"))},
@@ -264,7 +271,8 @@ TEST(toolkit, every_built_program_is_tested_here_and_documented)
     const std::string documented = file_text(source_tree() / "docs/programs.md");
     for (const program_entry& program : programs) {
         listed.insert(program.name);
-        EXPECT_NE(documented.find(concat('`', program.name, '`')), std::string::npos) << program.name;
+        EXPECT_NE(documented.find(concat('`', program.name, '`')), std::string::npos)
+            << program.name;
     }
     EXPECT_EQ(built, listed);
 }

@@ -57,6 +57,7 @@ std::vector<real> zones_by_weight(dyn& root, zone_items items, const zone_option
         if (passes_luminosity_limit(item, options.luminosity_limit))
             members.push_back({item.key, weight_of(item)});
     std::vector<real> radii = lagrangian_radii(std::move(members), fractions);
+    if (!radii.empty() && !std::isfinite(radii.back())) fatal_error("the zone radii overflow");
 
     announce_zones(options.zones);
     for (int zone = 0; zone < options.zones; ++zone)
