@@ -25,7 +25,7 @@ tree<dyn> clump_and_escaper()
     return root;
 }
 
-TEST(Centers, OnlyTheMassCenterFollowsAnEscaper)
+TEST(centers, only_the_mass_center_follows_an_escaper)
 {
     const tree<dyn> root = clump_and_escaper();
     const vec3 dragged = clump_pos + vec3{1, 0, 0};
@@ -36,7 +36,7 @@ TEST(Centers, OnlyTheMassCenterFollowsAnEscaper)
     EXPECT_EQ(getrq(root->get_dyn_chapter(), "mcom_f"), 1);
 }
 
-TEST(Centers, OnePassWeighsByDistanceFromTheEdge)
+TEST(centers, one_pass_weighs_by_distance_from_the_edge)
 {
     const tree<dyn> root = make_node<dyn>();
     for (const real x : {-7, 1, 2, 4}) add_body(*root, 1, {x, 0, 0});
@@ -44,7 +44,7 @@ TEST(Centers, OnePassWeighsByDistanceFromTheEdge)
     EXPECT_DOUBLE_EQ(find_modified_center(*root, 0.5, 0).pos.x, (15.0 + 2 * 12) / 27);
 }
 
-TEST(Centers, DegenerateSystemsHaveACenter)
+TEST(centers, degenerate_systems_have_a_center)
 {
     const tree<dyn> root = make_node<dyn>();
     EXPECT_EQ(find_standard_center(*root).pos, vec3{});
@@ -58,7 +58,7 @@ TEST(Centers, DegenerateSystemsHaveACenter)
     }
 }
 
-TEST(Centers, DensityCentersUseTheStoredDensities)
+TEST(centers, density_centers_use_the_stored_densities)
 {
     const tree<dyn> root = make_node<dyn>();
     for (const real x : {1, 2, 3, 4}) {
@@ -76,7 +76,7 @@ TEST(Centers, DensityCentersUseTheStoredDensities)
     EXPECT_EQ(lines_of(errors.text()).size(), 2U * (201 + 3));
 }
 
-TEST(Centers, AStoredCenterIsCurrentOnlyAtATimeOfSixDigits)
+TEST(centers, a_stored_center_is_current_only_at_a_time_of_six_digits)
 {
     const tree<dyn> root = clump_and_escaper();
     const captured_errors errors;
@@ -94,7 +94,7 @@ TEST(Centers, AStoredCenterIsCurrentOnlyAtATimeOfSixDigits)
     EXPECT_THAT(errors.text(), HasSubstr("ignoring out-of-date density center"));
 }
 
-TEST(Centers, StoredCentersMoveWithTheParticles)
+TEST(centers, stored_centers_move_with_the_particles)
 {
     const tree<dyn> root = clump_and_escaper();
     const phase_point before = find_standard_center(*root);

@@ -11,7 +11,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-TEST(Dyn, ReadsItsLinesAndKeepsTheOthers)
+TEST(dyn, reads_its_lines_and_keeps_the_others)
 {
     const tree<dyn> root = tree_from<dyn>(R"((Particle
 (Dynamics
@@ -39,7 +39,7 @@ TEST(Dyn, ReadsItsLinesAndKeepsTheOthers)
     EXPECT_FATAL(text_of(*root), "not finite");
 }
 
-TEST(Dyn, PositionsAreRelativeToTheParent)
+TEST(dyn, positions_are_relative_to_the_parent)
 {
     const tree<dyn> root = make_node<dyn>();
     root->set_pos({5, 0, 0});
@@ -53,7 +53,7 @@ TEST(Dyn, PositionsAreRelativeToTheParent)
     EXPECT_EQ(star.get_node_radius(), 0);
 }
 
-TEST(Dyn, ASharedOrbitEndsForBothComponents)
+TEST(dyn, a_shared_orbit_ends_for_both_components)
 {
     const captured_errors errors;
     tree<dyn> pair = make_node<dyn>();

@@ -16,7 +16,7 @@ dyn& split(dyn& leaf, const vec3& rel_pos, const vec3& rel_vel)
     return add_body(leaf, 0.75 * leaf.get_mass(), 0.25 * rel_pos, 0.25 * rel_vel);
 }
 
-TEST(PairPotential, EveryLengthAgreesWithAPlainSum)
+TEST(pair_potential, every_length_agrees_with_a_plain_sum)
 {
     constexpr real eps_sq = 0.01;
     point_masses points;
@@ -39,7 +39,7 @@ TEST(PairPotential, EveryLengthAgreesWithAPlainSum)
     }
 }
 
-TEST(PairPotential, ALargeRingFeelsTheSamePotentialEverywhere)
+TEST(pair_potential, a_large_ring_feels_the_same_potential_everywhere)
 {
     constexpr int n = 8195;
     point_masses ring;
@@ -52,7 +52,7 @@ TEST(PairPotential, ALargeRingFeelsTheSamePotentialEverywhere)
     EXPECT_THAT(mutual_potentials(ring, 0), testing::Each(testing::DoubleNear(potential, 1e-6)));
 }
 
-TEST(Energies, AHierarchyHasTheEnergyOfItsLeaves)
+TEST(energies, a_hierarchy_has_the_energy_of_its_leaves)
 {
     const tree<dyn> root = make_node<dyn>();
     for (int i = 0; i < 20; ++i) {
@@ -80,14 +80,14 @@ TEST(Energies, AHierarchyHasTheEnergyOfItsLeaves)
     EXPECT_NEAR(by_nodes / expected.potential, 1, 1e-13);
 }
 
-TEST(Energies, ATightBinaryFarOutKeepsItsDigits)
+TEST(energies, a_tight_binary_far_out_keeps_its_digits)
 {
     const tree<dyn> root = make_node<dyn>();
     split(add_body(*root, 4, {1e6, 0, 0}), {1e-12, 0, 0}, {});
     EXPECT_DOUBLE_EQ(compute_system_energies(*root, 0, energy_detail::all_leaves).total(), -3e12);
 }
 
-TEST(Energies, OnlyBinariesCanBeResolved)
+TEST(energies, only_binaries_can_be_resolved)
 {
     const tree<dyn> root = make_node<dyn>();
     dyn& triple = add_body(*root, 3, {}, {2, 0, 0});
@@ -100,7 +100,7 @@ TEST(Energies, OnlyBinariesCanBeResolved)
                  "pot_on_low_level_node: not a binary node!");
 }
 
-TEST(Energies, TheReportRemembersItsReference)
+TEST(energies, the_report_remembers_its_reference)
 {
     const tree<dyn> root = make_node<dyn>();
     add_body(*root, 2, {1, 0, 0});
@@ -114,7 +114,7 @@ TEST(Energies, TheReportRemembersItsReference)
 }
 
 // Masses 1 and 3 on a circle of radius 4: speed 1, period 8 pi, energy -3/8.
-TEST(BinaryPrinters, DescribeACircularPair)
+TEST(binary_printers, describe_a_circular_pair)
 {
     const tree<dyn> pair = make_node<dyn>();
     pair->set_mass(4);

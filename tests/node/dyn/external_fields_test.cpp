@@ -36,7 +36,7 @@ void expect_consistent_derivatives(const vec3& pos)
     EXPECT_THAT(here.jerk, IsNearVector((acc_at(h) - acc_at(-h)) / (2 * h), 1e-7));
 }
 
-TEST(ExternalFields, AccelerationAndJerkAreDerivativesOfThePotential)
+TEST(external_fields, acceleration_and_jerk_are_derivatives_of_the_potential)
 {
     const auto check = [] {
         expect_consistent_derivatives({0.5, 0.2, -0.1});
@@ -62,7 +62,7 @@ TEST(ExternalFields, AccelerationAndJerkAreDerivativesOfThePotential)
     check();
 }
 
-TEST(ExternalFields, ThePowerLawPotentialIsContinuousForEachNewSetOfParameters)
+TEST(external_fields, the_power_law_potential_is_continuous_for_each_new_set_of_parameters)
 {
     for (const real exponent : {0.5, 1.0, 2.5}) {
         for (const real cutoff : {2, 3}) {
@@ -79,7 +79,7 @@ TEST(ExternalFields, ThePowerLawPotentialIsContinuousForEachNewSetOfParameters)
     }
 }
 
-TEST(ExternalFields, AHarmonicCoreHasAVirialOfTwiceItsEnergy)
+TEST(external_fields, a_harmonic_core_has_a_virial_of_twice_its_energy)
 {
     const tree<dyn> root = make_node<dyn>();
     add_body(*root, 1, {3, 0, 0});
@@ -102,7 +102,7 @@ TEST(ExternalFields, AHarmonicCoreHasAVirialOfTwiceItsEnergy)
 }
 
 // In an isothermal sphere the friction is 0.428 ln(Lambda) M / r^2 (Binney & Tremaine 1987).
-TEST(Friction, SlowsOnlyTheBoundStars)
+TEST(friction, slows_only_the_bound_stars)
 {
     field.set_pl(4, 0, 1, {}, 0, 0, 0);
     star_scales.mass_scale = 1e-3;
@@ -122,7 +122,7 @@ TEST(Friction, SlowsOnlyTheBoundStars)
 }
 
 // For a mass ratio of 0.01, the roots of 1/r^2 - 1 = 0.01/(r - 1)^2 and its outer twin.
-TEST(BoundMass, LagrangePointsOfAPointMassField)
+TEST(bound_mass, lagrange_points_of_a_point_mass_field)
 {
     field.set_plummer(100, 0, offset);
     const dyn root;
@@ -132,7 +132,7 @@ TEST(BoundMass, LagrangePointsOfAPointMassField)
     EXPECT_NEAR(points.r_L2, 11.860, 0.1);
 }
 
-TEST(BoundMass, MarksEscapersAndRemembersWhenTheyLeft)
+TEST(bound_mass, marks_escapers_and_remembers_when_they_left)
 {
     constexpr phase_point orbit{{10, 0, 0}, {0, 3, 0}};
     const tree<dyn> root = make_node<dyn>();
@@ -166,7 +166,7 @@ TEST(BoundMass, MarksEscapersAndRemembersWhenTheyLeft)
     EXPECT_FALSE(has_quantity(marks, "t_esc"));
 }
 
-TEST(BoundMass, ADissolvedClusterIsLostAndACentralOneIsKept)
+TEST(bound_mass, a_dissolved_cluster_is_lost_and_a_central_one_is_kept)
 {
     const tree<dyn> root = make_node<dyn>();
     for (const real y : {-4, 4}) add_body(*root, 1, {10, y, 0});

@@ -60,7 +60,7 @@ void integrate(vec3& r, vec3& v, real duration)
     }
 }
 
-TEST(Kepler, ElementsToStateAndBack)
+TEST(kepler, elements_to_state_and_back)
 {
     for (const conic& shape : conics) {
         for (int i = 0; i < 50; ++i) {
@@ -85,7 +85,7 @@ TEST(Kepler, ElementsToStateAndBack)
     }
 }
 
-TEST(Kepler, PredictionsFollowNewtonsEquations)
+TEST(kepler, predictions_follow_newtons_equations)
 {
     set_alternate_tolerance(1e-12);
     for (const bool alternate : {false, true}) {
@@ -104,7 +104,7 @@ TEST(Kepler, PredictionsFollowNewtonsEquations)
     }
 }
 
-TEST(Kepler, ReachesARadiusAtTheTimeItGives)
+TEST(kepler, reaches_a_radius_at_the_time_it_gives)
 {
     for (const conic& shape : conics) {
         if (shape.e == 0) continue;
@@ -131,7 +131,7 @@ TEST(Kepler, ReachesARadiusAtTheTimeItGives)
     EXPECT_THAT(t - 10, testing::AllOf(testing::Gt(orbit.period / 2), testing::Lt(orbit.period)));
 }
 
-TEST(Kepler, StepsFromOneTurningPointToTheNext)
+TEST(kepler, steps_from_one_turning_point_to_the_next)
 {
     const captured_errors errors;
     for (const conic& shape : {ellipse, bound_line}) {
@@ -155,7 +155,7 @@ TEST(Kepler, StepsFromOneTurningPointToTheNext)
     }
 }
 
-TEST(Kepler, ToleranceLevelsDecideWhatIsFatal)
+TEST(kepler, tolerance_levels_decide_what_is_fatal)
 {
     kepler outgoing = orbit_on(hyperbola, 1);
     real slightly_out = 1 + 5e-13, far_out = -1.00001;
@@ -177,7 +177,7 @@ TEST(Kepler, ToleranceLevelsDecideWhatIsFatal)
     EXPECT_NEAR(bound.advance_to_radius(100), 10 + (pi - 1) / bound.mean_motion, 1e-12);
 }
 
-TEST(Kepler, SolversGiveUpAtEveryLevel)
+TEST(kepler, solvers_give_up_at_every_level)
 {
     const real nan = std::nan("");
     EXPECT_FATAL(keplerseq(nan, 0.5), "keplerseq: convergence too slow");
@@ -190,7 +190,7 @@ TEST(Kepler, SolversGiveUpAtEveryLevel)
     EXPECT_EQ(lines_of(errors.text()).size(), 4U);
 }
 
-TEST(Kepler, NearlyCircularOrbitsAreMadeCircular)
+TEST(kepler, nearly_circular_orbits_are_made_circular)
 {
     const captured_errors errors;
     const auto with_eccentricity = [](real e) {
@@ -203,7 +203,7 @@ TEST(Kepler, NearlyCircularOrbitsAreMadeCircular)
     EXPECT_NEAR(with_eccentricity(0.02).eccentricity, 0.02, 1e-12);
 }
 
-TEST(Kepler, AFixedInclinationSavesOneDraw)
+TEST(kepler, a_fixed_inclination_saves_one_draw)
 {
     kepler orbit = orbit_on(ellipse, 1);
     EXPECT_EQ(get_draw_count(), 3);

@@ -45,7 +45,7 @@ ranked_neighbour kth_by_insertion(const std::vector<vec3>& points, const vec3& p
     return {list[k], k};
 }
 
-TEST(Neighbours, TheNearestAreThoseOfABruteForceSearch)
+TEST(neighbours, the_nearest_are_those_of_a_brute_force_search)
 {
     for (const std::vector<vec3>& points : awkward_clouds()) {
         const std::vector<neighbour> found = nearest_neighbours(points);
@@ -63,7 +63,7 @@ TEST(Neighbours, TheNearestAreThoseOfABruteForceSearch)
     EXPECT_EQ(nearest_neighbours(std::vector<vec3>(1))[0].distance_sq, very_large);
 }
 
-TEST(Neighbours, TheKthAreThoseOfABruteForceSearchTiesIncluded)
+TEST(neighbours, the_kth_are_those_of_a_brute_force_search_ties_included)
 {
     for (const std::vector<vec3>& points : awkward_clouds()) {
         for (const int k : {2, 6, 20}) {
@@ -77,7 +77,7 @@ TEST(Neighbours, TheKthAreThoseOfABruteForceSearchTiesIncluded)
     }
 }
 
-TEST(Neighbours, AHugePileIsNotSearchedPairByPair)
+TEST(neighbours, a_huge_pile_is_not_searched_pair_by_pair)
 {
     std::vector<vec3> points(200'000);
     points[7] = {1, 0, 0};
@@ -85,7 +85,7 @@ TEST(Neighbours, AHugePileIsNotSearchedPairByPair)
     EXPECT_EQ(kth_neighbours(points, 6).back().index, 7U);
 }
 
-TEST(Densities, AUniformCloudHasItsMeanDensity)
+TEST(densities, a_uniform_cloud_has_its_mean_density)
 {
     const tree<dyn> root = make_node<dyn>();
     for (int i = 0; i < 2000; ++i) add_body(*root, 0.012, random_in_cube());
@@ -100,7 +100,7 @@ TEST(Densities, AUniformCloudHasItsMeanDensity)
     EXPECT_NEAR(sum / count, 2000 * 0.012 / 8, 0.3);
 }
 
-TEST(Densities, TakeTheMassOfTheKthNeighbour)
+TEST(densities, take_the_mass_of_the_kth_neighbour)
 {
     const tree<dyn> root = make_node<dyn>();
     dyn& first = add_body(*root, 1);
