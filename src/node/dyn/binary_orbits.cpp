@@ -32,7 +32,7 @@ kepler kepler_from_pair(const dyn& p, const dyn& q, bool elements_only)
 
 energy_and_period pair_energy_and_period(const dyn& p, const dyn& q)
 {
-    const kepler orbit = kepler_from_pair(p, q, true);
+    const kepler orbit = kepler_from_pair(p, q, /*elements_only=*/true);
     return {orbit.energy, orbit.period};
 }
 

@@ -32,7 +32,7 @@ real print_orbit(const dyn& p, const dyn& q, real total_mass, const binary_repor
     kepler orbit;
     orbit.set_state(dyn::get_system_time(), total_mass, q.get_pos() - p.get_pos(),
                     q.get_vel() - p.get_vel());
-    orbit.initialize_from_pos_and_vel(true);
+    orbit.initialize_from_pos_and_vel(/*elements_only=*/true);
     const dyn& primary = heavier(p, q);
     return print_binary_params(orbit, primary.get_mass(), length(primary.get_pos() - report.center),
                                report, first_indent);

@@ -88,10 +88,16 @@ real kinetic_energy(const dyn& n)
 
 }  // namespace
 
+real top_level_kinetic_energy(const dyn& root)
+{
+    real energy = 0;
+    for (const dyn& n : daughters(root)) energy += kinetic_energy(n);
+    return energy;
+}
+
 system_energies compute_system_energies(const dyn& root, real eps_sq, energy_detail detail)
 {
-    system_energies energies;
-    for (const dyn& n : daughters(root)) energies.kinetic += kinetic_energy(n);
+    system_energies energies{.kinetic = top_level_kinetic_energy(root)};
     if (detail == energy_detail::cm_only || !has_grandchildren(root)) {
         energies.potential = potential_energy_of_centers(root, eps_sq);
         return energies;

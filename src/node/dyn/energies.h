@@ -22,6 +22,8 @@ struct system_energies {
     real total() const { return potential + kinetic; }
 };
 
+real top_level_kinetic_energy(const dyn& root);
+
 system_energies compute_system_energies(const dyn& root, real eps_sq, energy_detail detail);
 
 /// The potential per unit mass that a node feels from the other top-level nodes or, below the top

@@ -76,7 +76,6 @@ public:
         }
         setup_external_fields_from_story(root, false);
         find_external_potential();
-        remove_quantity(root.get_log_chapter(), "rova_initial_jacobi_radius");
     }
 
     void find_center()
@@ -269,11 +268,12 @@ void scale(dyn& root, const scale_request& wanted, energy_routine energies)
     setup_ignore_internal_from_story(root);
 
     const bool at_start = dyn::get_system_time() == 0;
+    const bool sets_energies = wanted.energy || wanted.virial_radius || wanted.virial_ratio;
     scaler system(root, wanted, energies);
     system.find_mass();
     // The initial values that are recorded at the end need the energies too.
-    if (at_start || wanted.energy || wanted.virial_radius || wanted.virial_ratio)
-        system.find_energies();
+    if (at_start || sets_energies) system.find_energies();
+    if (sets_energies) remove_quantity(root.get_log_chapter(), "rova_initial_jacobi_radius");
     if (wanted.energy && system.has_external_potential())
         fatal_error("Can't set energy in case of external field.");
     if (wanted.virial_radius && !system.has_virial_radius())

@@ -41,13 +41,6 @@ void rescale_velocities(dyn& root, real factor, const vec3& center)
     rescale(root, &phase_point::vel, factor, center);
 }
 
-real top_level_kinetic_energy(const dyn& root)
-{
-    real twice = 0;
-    for (const dyn& n : daughters(root)) twice += n.get_mass() * square(n.get_vel());
-    return twice / 2;
-}
-
 system_energies top_level_energies(const dyn& root, real eps_sq)
 {
     return compute_system_energies(root, eps_sq, energy_detail::cm_only);

@@ -15,8 +15,6 @@ void rescale_masses(node& top, real factor);
 void rescale_positions(dyn& root, real factor, const vec3& center = {});
 void rescale_velocities(dyn& root, real factor, const vec3& center = {});
 
-real top_level_kinetic_energy(const dyn& root);
-
 /// With each binary as a point mass; `eps_sq` is the square of the softening length.
 system_energies top_level_energies(const dyn& root, real eps_sq);
 

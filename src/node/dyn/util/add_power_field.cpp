@@ -1,7 +1,7 @@
 //// add_power_field: describe an external field in the Log of the first snapshot, and write it to
 //// standard output. The field is that of a sphere whose mass within r is A (r^2 + a^2)^(x/2) or,
 //// for x = 0, of a Plummer sphere of mass A and scale a. Its values are reported on the error
-//// stream.
+//// stream. place_mass_center finds orbits in the field; hermite_run does not feel it.
 ////
 //// Options:  -A mass       the coefficient A, in solar masses (at 1 parsec) [1]
 ////           -a, -R scale  the scale a, in parsecs [1]

@@ -1,5 +1,6 @@
 //// attach_tidal_field: describe the tide of a parent galaxy in the Log of the first snapshot, and
 //// write it to standard output. A snapshot that already names a tidal field passes unchanged.
+//// The field is only described: hermite_run does not feel it.
 ////
 //// Options:  -F type    1 point mass, 2 isothermal sphere, 3 disk, 4 custom: from the Log's
 ////                      "Oort_A_constant", "Oort_B_constant" and "local_mass_density" [1]

@@ -1,5 +1,6 @@
 //// mark_internal_ignored: note in the Log of the first snapshot that its particles are to feel the
 //// external fields only, not each other, and write it to standard output. It takes no options.
+//// The note is for other integrators: hermite_run takes no notice of it.
 ////
 //// Example:  gen_plummer -n 10 -s 1 | add_power_field -A 100 | mark_internal_ignored
 

@@ -72,7 +72,9 @@ TEST(scale, keeps_the_initial_values_true)
 {
     const captured_errors errors;
     const tree<dyn> root = system_from("gen_plummer -n 20 -s 1");
+    putrq(root->get_log_chapter(), "rova_initial_jacobi_radius", 4);
     scale(*root, request_from({"-m", "2"}));
+    EXPECT_EQ(getrq(root->get_log_chapter(), "rova_initial_jacobi_radius"), 4);
     EXPECT_EQ(getrq(root->get_log_chapter(), "initial_rvirial"), 1);
     EXPECT_EQ(getrq(root->get_dyn_chapter(), "initial_total_energy"), 0.5 - 2);
 
