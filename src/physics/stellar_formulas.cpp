@@ -50,6 +50,13 @@ real zams_radius(real mass)
            (1 - 1.821 * std::pow(mass, 2.337));
 }
 
+real radius_from_light(real luminosity, real temperature)
+{
+    constexpr real solar_kilokelvin_to_the_fourth = 1130;
+    if (luminosity <= 0 || temperature <= 0) return 0;
+    return std::sqrt(solar_kilokelvin_to_the_fourth * luminosity) / square(temperature / 1000);
+}
+
 real kelvin_helmholtz_time(real mass, real radius, real luminosity)
 {
     return 31.56 * square(mass) / (radius * luminosity);

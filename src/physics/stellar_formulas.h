@@ -16,6 +16,9 @@ real find_turn_off_mass(real age);
 /// The radius at the start of the main sequence.
 real zams_radius(real mass);
 
+/// The radius of a black body at this temperature [K]; 0 unless both are above 0.
+real radius_from_light(real luminosity, real temperature);
+
 real kelvin_helmholtz_time(real mass, real radius, real luminosity);
 real dynamical_time(real mass, real radius);
 real nuclear_time(real mass, real luminosity);

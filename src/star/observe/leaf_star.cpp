@@ -4,20 +4,10 @@
 
 #include "node/dyn/dyn.h"
 #include "node/labels.h"
+#include "physics/stellar_formulas.h"
 #include "std/quantities.h"
 
 namespace quillon {
-namespace {
-
-/// [Rsun], for a black body.
-real radius_from_light(real luminosity, real temperature)
-{
-    constexpr real solar_kilokelvin_to_the_fourth = 1130;
-    if (luminosity <= 0 || temperature <= 0) return 0;
-    return std::sqrt(solar_kilokelvin_to_the_fourth * luminosity) / square(temperature / 1000);
-}
-
-}  // namespace
 
 const star* evolving_star_of(const node& leaf)
 {

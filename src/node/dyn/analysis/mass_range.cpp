@@ -7,6 +7,7 @@
 #include "node/dyn/neighbours.h"
 #include "node/dyn/pair_potential.h"
 #include "physics/constants.h"
+#include "physics/stellar_formulas.h"
 #include "std/quantities.h"
 
 namespace quillon {
@@ -30,10 +31,8 @@ real stellar_radius(const dyn& n)
 {
     constexpr real least_radius_sq = 0.1;
     const story* const chapter = n.get_starbase() ? n.get_starbase()->get_star_chapter() : nullptr;
-    const real kilokelvin = getrq(chapter, "T_eff") / 1000;
-    const real luminosity = getrq(chapter, "L_eff");
-    const real radius_sq = kilokelvin > 0 ? 1130 * luminosity / square(square(kilokelvin)) : 0;
-    return std::sqrt(std::max(least_radius_sq, radius_sq));
+    const real radius = radius_from_light(getrq(chapter, "L_eff"), getrq(chapter, "T_eff"));
+    return std::max(std::sqrt(least_radius_sq), radius);
 }
 
 }  // namespace
@@ -75,20 +74,13 @@ std::vector<real> compute_density(const dyn& root, int k, int n, mass_range rang
     return densities;
 }
 
-density_center mass_range_density_center(const dyn& root, std::span<const real> densities,
-                                         mass_range range)
+phase_point mass_range_density_center(const dyn& root, std::span<const real> densities,
+                                      mass_range range)
 {
     const std::vector<const dyn*> stars = stars_in(root, range);
-    density_center sum;
-    real total_weight = 0;
-    for (std::size_t i = 0; i < stars.size(); ++i) {
-        const real weight = square(densities[i]);
-        sum.pos += weight * stars[i]->get_pos();
-        sum.vel += weight * stars[i]->get_vel();
-        total_weight += weight;
-    }
-    if (total_weight == 0) return {};
-    return {sum.pos / total_weight, sum.vel / total_weight};
+    weighted_center sum;
+    for (std::size_t i = 0; i < stars.size(); ++i) sum.add(square(densities[i]), *stars[i]);
+    return sum.weight() > 0 ? sum.mean() : phase_point{};
 }
 
 range_core mass_range_core_about(const dyn& root, const vec3& center, real r_core, mass_range range)

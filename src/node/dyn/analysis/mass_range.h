@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "node/dyn/centers.h"
 #include "node/dyn/dyn.h"
 #include "node/dyn/energies.h"
 
@@ -27,14 +28,9 @@ real nbody_velocity_to_kms(real speed);
 /// where it has fewer. A k that is below 2, or not below `n`, is reported on the error stream.
 std::vector<real> compute_density(const dyn& root, int k, int n, mass_range range);
 
-struct density_center {
-    vec3 pos;
-    vec3 vel;
-};
-
 /// Weighted by the square of each star's density; the origin if all are 0.
-density_center mass_range_density_center(const dyn& root, std::span<const real> densities,
-                                         mass_range range);
+phase_point mass_range_density_center(const dyn& root, std::span<const real> densities,
+                                      mass_range range);
 
 struct range_core {
     vec3 center;

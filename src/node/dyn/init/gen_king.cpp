@@ -17,7 +17,8 @@
 ////                      3  the speeds drawn at some radii, beside those of the model
 ////
 //// A line of the profile holds the number of the shell; log10 of radius, density, depth and mean
-//// square speed; those four themselves; and the enclosed mass.
+//// square speed; those four themselves; and the enclosed mass. A negative beta takes the depth
+//// below 0, where its logarithm is printed as nan.
 ////
 //// Masses from a snapshot are not rescaled. If they add up to M, the virial radius is M^2: give
 //// them a total of 1 for standard units.

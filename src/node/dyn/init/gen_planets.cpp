@@ -1,7 +1,7 @@
 //// gen_planets: give each top-level leaf of the first snapshot a planet of 1/10000 of its mass,
 //// put every top-level pair, old binaries too, on a new random orbit, and write the snapshot to
-//// standard output. The star 7 becomes the pair (7a,7b). Eccentricities are thermal, and the
-//// limited quantity is drawn evenly in its logarithm.
+//// standard output. The star 7 becomes the pair (7a,7b); the root's mass stays as it was.
+//// Eccentricities are thermal, and the limited quantity is drawn evenly in its logarithm.
 ////
 //// Each orbit ends up with EIGHT times the binding energy drawn: its semi-major axis is an eighth
 //// of what the limits say, and it may pass inside the minimum separation.

@@ -13,7 +13,8 @@
 ////
 //// The heaviest initial bin holds one star. A star of mass m has the radius m^-1.7 and a speed
 //// in proportion to m^-0.5. Bins i and j merge into bin i + j, which conserves mass only for
-//// -m 0.
+//// -m 0. In a step the lighter pairs merge first, for as long as their bins have stars left; with
+//// the defaults, that empties some of the lightest bins.
 ////
 //// Example:  encounter_rates_d -n 100 -N 3
 
