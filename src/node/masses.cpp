@@ -34,9 +34,9 @@ void print_bins(const std::vector<real>& masses, real lightest, real heaviest, i
     require_memory(bins, sizeof(real) + sizeof(int));
 
     const real first_edge = std::log10(lightest);
-    const real width = (std::log10(heaviest) - first_edge) / bins;
+    const real range = std::log10(heaviest) - first_edge;
     std::vector<real> edges(bins + std::size_t{1});
-    for (std::size_t j = 0; j < edges.size(); ++j) edges[j] = first_edge + j * width;
+    for (std::size_t j = 0; j < edges.size(); ++j) edges[j] = first_edge + j * range / bins;
 
     // Searching the inner edges only, the last bin takes the heaviest star whatever the rounding.
     std::vector<int> counts(bins);

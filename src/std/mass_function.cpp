@@ -1,5 +1,6 @@
 #include "std/mass_function.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -48,13 +49,13 @@ real draw_within(real lower, real upper, real (*mass_of_deviate)(real))
     fatal_error(concat("the mass function gives no masses between ", lower, " and ", upper));
 }
 
-/// The logarithm of the integral of x^(power - 1) from 1 to exp(log_ratio), without overflow.
-real log_of_power_integral(real power, real log_ratio)
+/// The integral of x^power over a range of ln x, in units of the largest x^power in that range.
+/// Unlike the integral itself, it cannot overflow.
+real scaled_power_integral(real power, real log_range)
 {
-    if (power == 0) return std::log(log_ratio);
+    if (power == 0) return log_range;
     const real steepness = std::abs(power);
-    return std::max(power, 0.0) * log_ratio +
-           std::log(-std::expm1(-steepness * log_ratio) / steepness);
+    return -std::expm1(-steepness * log_range) / steepness;
 }
 
 }  // namespace
@@ -105,10 +106,13 @@ real draw_power_law(real lower, real upper, real exponent)
 
 real power_law_mean(real lower, real upper, real exponent)
 {
-    const real log_ratio = std::log(upper) - std::log(lower);
-    if (log_ratio == 0) return lower;
-    return lower * std::exp(log_of_power_integral(exponent + 2, log_ratio) -
-                            log_of_power_integral(exponent + 1, log_ratio));
+    const real log_range = std::log(upper) - std::log(lower);
+    if (log_range == 0) return lower;
+    // The units of the two integrals differ by a mass: one of the limits, or a mean of the two.
+    const real weight = std::clamp(exponent + 2, 0.0, 1.0);
+    const real unit_ratio = std::pow(lower, 1 - weight) * std::pow(upper, weight);
+    return unit_ratio * (scaled_power_integral(exponent + 2, log_range) /
+                         scaled_power_integral(exponent + 1, log_range));
 }
 
 }  // namespace quillon

@@ -109,7 +109,8 @@ TEST(average_star_mass, gives_the_analytic_means)
     const std::pair<const char*, real> cases[] = {
         {"-l 1 -u 2 -e -1", 1 / std::log(2)}, {"-l 1 -u 2 -e -2", 2 * std::log(2)},
         {"-l 3 -u 1 -e 0 -f 2", 4},           {"-l 3 -u 3", 3},
-        {"-l 0.1 -u 100", 0.351369},
+        {"-l 0.1 -u 100", 0.351369},          {"-l 1 -u 4 -e -1.5", 2},
+        {"-l 1 -u 10 -e 1e17", 10},           {"-l 1e-200 -u 1e200 -e 0 -f 1e-200", 0.5},
     };
     for (const auto& [options, mean] : cases)
         EXPECT_THAT(numbers_in(output_of(concat("average_star_mass ", options))),
