@@ -36,7 +36,7 @@ private:
     void convert_block(const line& header, const block_layout& layout);
     void write_line(const line& next);
     bool write_chapter_line(const line& next);
-    void report(const std::string& index_line);
+    void finish_snapshot(const std::optional<std::string>& index_line);
 
     std::string_view indent(std::size_t depth) const
     {
@@ -70,7 +70,8 @@ void converter::convert(const line& next)
     }
     const byte_offset start = out.offset();
     write_line(next);
-    if (const auto entry = snapshots.follow(next, start, out.offset())) report(*entry);
+    const auto index_line = snapshots.follow(next, start, out.offset());
+    if (closes_particle(next) && snapshots.depth() == 0) finish_snapshot(index_line);
 }
 
 void converter::convert_block(const line& header, const block_layout& layout)
@@ -109,11 +110,13 @@ bool converter::write_chapter_line(const line& next)
     return false;
 }
 
-/// Whoever reads the index line may seek to the snapshot at once, so that goes out first.
-void converter::report(const std::string& index_line)
+/// The snapshot goes out at once: a later error must not take it along, and whoever reads its index
+/// line may seek to it straight away.
+void converter::finish_snapshot(const std::optional<std::string>& index_line)
 {
     out.flush();
-    if (std::fputs(index_line.c_str(), stderr) == EOF) fail("error: cannot write the index");
+    if (index_line && std::fputs(index_line->c_str(), stderr) == EOF)
+        fail("error: cannot write the index");
 }
 
 }  // namespace

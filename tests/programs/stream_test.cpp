@@ -122,6 +122,13 @@ TEST(stream_index, lists_only_snapshots_whose_root_is_named_root)
               concat("-1 ", unnamed.size(), ' ', unnamed.size() + 18, '\n'));
 }
 
+TEST(stream_pack, delivers_the_whole_snapshots_of_a_cut_stream)
+{
+    const outcome result = run("stream_pack -a", "(P\n)P\n(P\ntmpv=\n1234");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "(P\n)P\n");
+}
+
 TEST(stream_converters, report_every_failure)
 {
     for (const std::string command : {"stream_pack", "stream_pack -a", "stream_index"}) {
