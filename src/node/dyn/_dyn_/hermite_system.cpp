@@ -59,16 +59,27 @@ hermite_system::hermite_system(_dyn_& top, real start_time, real eta, real max_s
     due_times.resize(padded_to_lanes(particles.size()), std::numeric_limits<real>::infinity());
     states.resize(due_times.size() / lanes);
     predicted.resize(states.size());
+    synchronize_tree(softening);
+    initialize_forces_and_steps();
+}
 
-    real total_mass = 0;
+/// Whatever their own times were, the particles count as predicted to the start.
+void hermite_system::synchronize_tree(real softening)
+{
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const _dyn_& leaf = *particles[i].leaf;
         predicted[i / lanes].place(i % lanes, leaf.get_mass(), leaf.get_pos(), leaf.get_vel(),
                                    square(softening));
-        total_mass += std::abs(leaf.get_mass());
     }
+}
+
+void hermite_system::initialize_forces_and_steps()
+{
+    real total_mass = 0;
+    for (const particle& p : particles) total_mass += std::abs(p.leaf->get_mass());
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const _dyn_& leaf = *particles[i].leaf;
+        // The margin stands for light companions that rounding has lost from the total.
         particles[i].other_mass = total_mass * (1 + epsilon) - std::abs(leaf.get_mass());
         const force_terms force = accumulate_forces(predicted, i);
         begin_step(i, leaf.get_pos(), leaf.get_vel(), force, rule.first_step(force));
@@ -78,10 +89,7 @@ hermite_system::hermite_system(_dyn_& top, real start_time, real eta, real max_s
 
 void hermite_system::step()
 {
-    if (now != block_time) {
-        now = block_time;
-        predict_all(states, predicted, now);
-    }
+    if (now != block_time) predict_tree(block_time);
 
     const std::size_t i = earliest;
     const real h = particles[i].timestep;
@@ -90,8 +98,20 @@ void hermite_system::step()
     vec3 pos = predicted[i / lanes].pos[i % lanes];
     vec3 vel = predicted[i / lanes].vel[i % lanes];
     hermite_correct(pos, vel, terms, h);
-    begin_step(i, pos, vel, force, rule.choose_step(terms, force, particles[i].other_mass, h, now));
+    begin_step(i, pos, vel, force, next_timestep(particles[i], terms, force));
     find_earliest_particle(i + 1);
+}
+
+void hermite_system::predict_tree(real t)
+{
+    now = t;
+    predict_all(states, predicted, t);
+}
+
+real hermite_system::next_timestep(const particle& p, const higher_derivatives& terms,
+                                   const force_terms& force) const
+{
+    return rule.choose_step(terms, force, p.other_mass, p.timestep, now);
 }
 
 force_terms hermite_system::last_force_on(std::size_t i) const

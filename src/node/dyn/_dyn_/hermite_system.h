@@ -46,6 +46,11 @@ private:
         real pot = 0;
     };
 
+    void synchronize_tree(real softening);
+    void initialize_forces_and_steps();
+    void predict_tree(real t);
+    real next_timestep(const particle& p, const higher_derivatives& terms,
+                       const force_terms& force) const;
     force_terms last_force_on(std::size_t i) const;
     void begin_step(std::size_t i, const vec3& pos, const vec3& vel, const force_terms& force,
                     real timestep);
