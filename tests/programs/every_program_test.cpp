@@ -14,6 +14,8 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+const auto has_non_finite_number = testing::ContainsRegex("\\b(nan|inf)\\b");
+
 enum class reads {
     nothing,
     /// Any number of snapshots, so an empty input is no error.
@@ -50,7 +52,7 @@ const program_entry programs[] = {
     {"attach_tidal_field", reads::a_snapshot, "-J 5"},
     {"average_star_mass", reads::nothing, "-l 1 -u 2"},
     {"binary_census", reads::snapshots, "-o"},
-    {"colour_magnitudes", reads::nothing},
+    {"colour_magnitudes", reads::snapshots, "-v"},
     {"concentration_fit", reads::nothing, "-R 0.3"},
     {"dyn_io_check", reads::snapshots},
     {"encounter_rates", reads::snapshots},
@@ -141,6 +143,7 @@ const std::string scales = "(Star\nmass_scale = 1\nsize_scale = 1e-8\ntime_scale
 const std::string sun =
     "i = 1\n(Star\nType = main_sequence\nT_cur = 0\nM_rel = 1\nM_env = 0.99\nM_core = 0.01\n"
     "T_eff = 5770\nL_eff = 1\n)Star\n";
+const std::string infinite_position = particle(at_rest, particle("r = inf 0 0\n"));
 
 /// Inputs that no reader of snapshots or histories may accept.
 const std::map<std::string, std::string> broken_inputs{
@@ -164,7 +167,7 @@ const std::map<std::string, std::string> awkward_inputs{
     {"a group of one", particle(at_rest, scales + particle(at_rest, particle(at_rest, sun)))},
     {"massless particles",
      particle("m = 0\n", scales + particle("m = 0\nr = 1 0 0\n") + particle("m = 0\n"))},
-    {"a position that is not finite", particle(at_rest, particle("r = inf 0 0\n"))},
+    {"a position that is not finite", infinite_position},
     {"huge values", particle(at_rest, scales + particle("m = 1e308\nr = 1e308 0 0\n", sun) +
                                           particle("m = 1e308\nv = 0 -1e308 0\n", sun))},
 };
@@ -195,8 +198,9 @@ protected:
         EXPECT_THAT(result.status, testing::AnyOf(0, 1, 2, 255)) << "a signal or a hang";
         if (result.out.starts_with("(Particle") && program.name != "stream_pack") {
             EXPECT_EQ(run("tree_print", result.out).status, 0) << result.out;
-            if (input.find("inf") == std::string::npos && program.input != reads::other_text) {
-                EXPECT_THAT(result.out, Not(testing::ContainsRegex("[ -](nan|inf)\\b")));
+            // A program that does not read positions passes them on, whatever they are.
+            if (input != infinite_position) {
+                EXPECT_THAT(result.out, Not(has_non_finite_number));
             }
         }
         return result;
@@ -250,6 +254,7 @@ TEST_P(every_program, works_on_real_input_and_notices_a_full_disk)
     const std::string input = folder.output_of(source_for(program));
     const outcome normal = run_on(input);
     EXPECT_EQ(normal.status, program.name == "take_snapshot" ? 1 : 0) << normal.err;
+    EXPECT_THAT(normal.out + normal.err, Not(has_non_finite_number));
 
     if (!normal.out.empty()) {
         const outcome lost = folder.run(program.command() + " >/dev/full", input);
@@ -257,6 +262,8 @@ TEST_P(every_program, works_on_real_input_and_notices_a_full_disk)
         EXPECT_THAT(lost.err, HasSubstr("No space left on device"));
     } else if (!normal.err.empty()) {
         EXPECT_EQ(folder.run(program.command() + " 2>/dev/full", input).status, 1);
+    } else {
+        EXPECT_EQ(program.name, "help_check") << "it wrote nothing at all";
     }
 }
 
