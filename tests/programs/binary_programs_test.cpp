@@ -200,6 +200,7 @@ TEST(period_separation, converts_both_ways)
                 testing::MatchesRegex(R"(.*= \(430; 2, 6\)  ===>  P = 365\.[0-9]* \[Days\]\.)"
                                       "\n"));
     expect_refusal("period_separation -a -1", "must not be negative");
+    expect_refusal("period_separation -M 1e10 -q 1e308", "out of range");
 }
 
 }  // namespace

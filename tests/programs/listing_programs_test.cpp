@@ -133,6 +133,8 @@ TEST(neighbour_distances, looks_inside_binaries_and_lets_the_first_win_a_tie)
     EXPECT_EQ(output_of("neighbour_distances", cluster(dwarf("a") + dwarf("b", 1, {0, 0, 1}))),
               "1\n1\n");
     expect_refusal("neighbour_distances", "no neighbour", cluster(dwarf("1")));
+    expect_refusal("neighbour_distances", "out of range",
+                   cluster(dwarf("1") + dwarf("2", 1, {1e200, 0, 0})));
 }
 
 }  // namespace

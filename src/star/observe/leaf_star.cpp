@@ -20,18 +20,19 @@ const story* kept_star_chapter(const node& n)
     return chapter && !chapter->children().empty() ? chapter : nullptr;
 }
 
-observed_star observe_star(const star& source)
+star_chapter_values kept_star_values(const node& n)
 {
-    return {source.get_element_type(),
-            {source.get_l_eff(), source.get_t_eff(), source.get_total_mass()}};
+    const story* chapter = kept_star_chapter(n);
+    return chapter ? extract_story_chapter(*chapter) : star_chapter_values{};
 }
 
 std::optional<observed_star> observe_star(const node& leaf)
 {
-    if (const star* source = evolving_star_of(leaf)) return observe_star(*source);
-    const story* chapter = kept_star_chapter(leaf);
-    if (!chapter || !has_quantity(chapter, "T_eff")) return std::nullopt;
-    const star_chapter_values kept = extract_story_chapter(*chapter);
+    if (const star* source = evolving_star_of(leaf))
+        return observed_star{source->get_element_type(),
+                             {source->get_l_eff(), source->get_t_eff(), source->get_total_mass()}};
+    if (!has_quantity(kept_star_chapter(leaf), "T_eff")) return std::nullopt;
+    const star_chapter_values kept = kept_star_values(leaf);
     return observed_star{kept.type, {kept.l_eff, kept.t_eff, kept.m_env + kept.m_core}};
 }
 

@@ -23,7 +23,8 @@ const star* evolving_star_of(const node& leaf);
 /// The node's Star chapter, or null if it has no lines.
 const story* kept_star_chapter(const node& n);
 
-observed_star observe_star(const star& source);
+/// What that chapter says; no type, mass or light where there is none.
+star_chapter_values kept_star_values(const node& n);
 
 /// Nothing for a leaf with neither a star nor a temperature in its chapter.
 std::optional<observed_star> observe_star(const node& leaf);

@@ -3,32 +3,19 @@
 #include <iostream>
 
 #include "node/dyn/analysis/lagrangian_radii.h"
-#include "node/dyn/centers.h"
+#include "star/observe/leaf_star.h"
+#include "star/observe/recorded_center.h"
 #include "std/quantities.h"
 
 namespace quillon {
 
 namespace {
 
-vec3 center_of_light_radii(const dyn& root)
-{
-    if (!stored_center(root, "density_center")) return {};
-    if (const auto center = current_center(root, "density_center")) return center->pos;
-    print_warning("shell_radii: neglecting out-of-date density center");
-
-    if (const auto center = current_center(root, "com")) return center->pos;
-    if (stored_center(root, "com"))
-        print_warning("shell_radii: neglecting out-of-date center of mass");
-    return {};
-}
-
 real light_of(const dyn& leaf)
 {
-    const starbase* const star_part = leaf.get_starbase();
-    if (!star_part) return 0;
-    if (const auto stored = find_real_quantity(star_part->get_star_chapter(), "L_eff"))
-        return *stored;
-    return dyn::get_use_sstar() ? star_part->get_l_eff() : 0;
+    if (const auto stored = find_real_quantity(kept_star_chapter(leaf), "L_eff")) return *stored;
+    const star* source = evolving_star_of(leaf);
+    return source ? source->get_l_eff() : 0;
 }
 
 }  // namespace
@@ -39,7 +26,7 @@ real compute_general_luminosity_radii(const dyn& root, const luminosity_radii_re
         zone_boundary_fractions(request.zones, request.fixed_fractions);
     if (fractions.empty()) return request.zones;
 
-    const vec3 center = center_of_light_radii(root);
+    const vec3 center = current_recorded_center(root, "shell_radii");
     std::vector<weighted_radius> members;
     for (const dyn& leaf : leaves(root)) {
         if (request.filter && !request.filter(leaf)) continue;

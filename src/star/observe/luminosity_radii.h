@@ -16,8 +16,7 @@ struct luminosity_radii_request {
     node_filter filter = {};
 };
 
-/// Prints the radii to the error stream. They are measured from the stored density centre, from the
-/// stored centre of mass if that one is out of date, and otherwise from the origin.
+/// Prints the radii, which are measured from current_recorded_center, to the error stream.
 ///
 /// With ten zones it returns the first radius over the last, which for equal zones is r10/r90, and
 /// with others 0. A request that gives no radii prints nothing and returns its number of zones.

@@ -32,7 +32,8 @@ group_light print_group(const dyn& group, const vec3& center)
     return sum;
 }
 
-vec3 recorded_center(const dyn& root)
+/// Even one that is out of date.
+vec3 catalogue_center(const dyn& root)
 {
     if (const auto center = stored_center(root, "density_center")) {
         if (!is_current(root, "density_center_time"))
@@ -92,7 +93,7 @@ int print_system_ubvri(const dyn& group, const vec3& center)
 
 void put_ubvri(const dyn& root)
 {
-    const vec3 center = recorded_center(root);
+    const vec3 center = catalogue_center(root);
     for (const dyn& top : daughters(root))
         if (!top.has_daughters()) print_single_star_ubvri(top, top.get_pos() - center);
     for (const dyn& top : daughters(root))

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "node/labels.h"
+#include "star/sstar/attach.h"
 #include "star/star_profile.h"
 
 namespace quillon {
@@ -80,7 +81,7 @@ void print_special_stars(const dyn& root)
     if (!dyn::get_use_sstar()) return;
     int count = 0;
     for (const dyn& leaf : leaves(root))
-        if (has_star(leaf) && print_if_special(leaf)) ++count;
+        if (leaf_has_star(leaf) && print_if_special(leaf)) ++count;
     if (count == 0) std::cerr << "     ---No special stars---\n";
 }
 
@@ -89,7 +90,7 @@ void print_compact_stars(const dyn& root)
     if (!dyn::get_use_sstar()) return;
     int count = 0;
     for (const dyn& leaf : leaves(root)) {
-        if (!has_star(leaf)) continue;
+        if (!leaf_has_star(leaf)) continue;
         if (star_of(leaf).is_remnant()) {
             ++count;
             print_remnant(leaf);

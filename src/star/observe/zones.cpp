@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "node/dyn/analysis/lagrangian_radii.h"
+#include "star/observe/leaf_star.h"
 #include "star/observe/zone_center.h"
-#include "star/star_chapter.h"
 #include "std/text.h"
 
 namespace quillon {
@@ -14,13 +14,11 @@ namespace {
 
 void add_star(zone_item& item, const dyn& leaf)
 {
-    if (!leaf.get_starbase()) return;
-    const star_chapter_values star =
-        extract_story_chapter(*leaf.get_starbase()->get_star_chapter());
-    const stellar_type_summary summary = stellar_type_summary_of(star.type);
+    const star_chapter_values kept = kept_star_values(leaf);
+    const stellar_type_summary summary = stellar_type_summary_of(kept.type);
     if (leaf.is_top_node()) item.summary = summary;
-    item.star_mass += star.m_env + star.m_core;
-    if (summary != stellar_type_summary::inert_remnant) item.l_eff += star.l_eff;
+    item.star_mass += kept.m_env + kept.m_core;
+    if (summary != stellar_type_summary::inert_remnant) item.l_eff += kept.l_eff;
 }
 
 zone_item make_item(const dyn& object, const phase_point& center, const zone_options& options)
@@ -95,8 +93,7 @@ std::vector<zone_item> sort_stellar_parameter(dyn& root, const bound_objects& bo
     std::vector<zone_item> items;
     for (const dyn& object : daughters(root))
         if (bound.is_bound_object(object)) items.push_back(make_item(object, center, options));
-    std::stable_sort(items.begin(), items.end(),
-                     [](const zone_item& a, const zone_item& b) { return a.key < b.key; });
+    std::ranges::stable_sort(items, {}, &zone_item::key);
     return items;
 }
 

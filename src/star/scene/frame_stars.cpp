@@ -2,13 +2,12 @@
 
 #include <iostream>
 
-#include "node/dyn/centers.h"
 #include "node/snapshot.h"
 #include "physics/constants.h"
 #include "star/observe/leaf_star.h"
+#include "star/observe/recorded_center.h"
 #include "star/scene/notation.h"
 #include "star/scene/star_looks.h"
-#include "std/errors.h"
 #include "std/quantities.h"
 #include "std/text.h"
 
@@ -60,15 +59,6 @@ std::optional<scene_star> star_to_draw(dyn& leaf)
         source->get_t_rel()};
 }
 
-/// A scene is drawn about the origin, but the user may have meant to centre it first.
-void warn_of_stale_centers(const dyn& root)
-{
-    if (!stored_center(root, "density_center") || is_current(root, "density_center_time")) return;
-    print_warning("scene_render: neglecting out-of-date density center");
-    if (stored_center(root, "com") && !is_current(root, "com_time"))
-        print_warning("shell_radii: neglecting out-of-date center of mass");
-}
-
 }  // namespace
 
 void print_frame_stars(std::ostream& out, dyn& root, const frame_settings& frame)
@@ -82,7 +72,8 @@ void print_frame_stars(std::ostream& out, dyn& root, const frame_settings& frame
 void print_povray_stars(std::ostream& out, dyn& root, const frame_settings& frame)
 {
     std::cerr << "Print STARS\n";
-    warn_of_stale_centers(root);
+    // Only for its warnings: a scene is drawn about the origin, whatever the centre.
+    current_recorded_center(root, "scene_render");
     for (dyn& top : daughters(root))
         if (!top.has_daughters()) print_povray_star(out, top, frame);
     for (dyn& top : daughters(root))

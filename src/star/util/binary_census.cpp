@@ -6,12 +6,14 @@
 //// The orbits are those of the particles, after tides have circularised the close ones.
 //// Unbound pairs and the binaries within larger groups are not counted. A snapshot whose
 //// first star has no stellar type is taken to hold no stars; see attach_stars.
+//// Records of remnants go to binev.data, and those of some binaries of age 0 to Duet.data.
 ////
 //// Options:  -o                  also write each snapshot to standard output [off]
 ////           -b, -e, -n, -s, -t  accepted and ignored
 ////
-//// Example:  gen_king -n 200 -w 5 -i -s 1 | assign_masses -l 0.5 -u 10 -s 1 |
-////           split_stars -l 1 -a 1e-5 -e 0.3 -l 2 -a 1e-6 -e 0 | attach_stars -R 1 | binary_census
+//// Example:  gen_king -n 200 -w 5 -i -s 1 | assign_masses -l 0.5 -u 10 -m 1 -s 1 |
+////           split_stars -l 1 -a 1e-5 -e 0.3 -l 2 -a 1e-6 -e 0 | attach_stars -M 250 -R 1 |
+////           binary_census
 
 #include "node/dyn/hdyn/binary_motion.h"
 #include "node/program.h"

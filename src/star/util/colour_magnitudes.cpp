@@ -4,7 +4,8 @@
 //// For a snapshot there is a line for each single star and each binary or larger group:
 ////     type  members  mass [Msun]  x y z [pc from the centre]  U B V R I
 //// A single star has 0 members, and a group the type 21. Particles without a star are
-//// taken for zero-age stars. A magnitude of 1e+300 means no light.
+//// taken for zero-age stars. A magnitude of 1e+300 means no light. The record of each
+//// remnant is appended to binev.data.
 ////
 //// Options:  -L, -l  luminosity of the first and the second star, in Lsun [none]
 ////           -T, -t  their effective temperatures, in kelvin [none]

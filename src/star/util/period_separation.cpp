@@ -43,7 +43,8 @@ int main(int argc, char** argv)
     if (given < 0) fatal_error("period_separation: the period or axis must not be negative");
     const real answer =
         period ? period_to_semimajor_axis(given, m1, m2) : semimajor_axis_to_period(given, m1, m2);
-    if (!std::isfinite(answer)) fatal_error("period_separation: the answer is out of range");
+    if (!std::isfinite(m1 + m2) || !std::isfinite(answer))
+        fatal_error("period_separation: the answer is out of range");
 
     std::cerr << (period ? "(P [Days]" : "(a [Rsun]") << "; M, m [Msun]) = (" << given << "; " << m1
               << ", " << m2 << ")  ===>  " << (period ? "a = " : "P = ") << answer

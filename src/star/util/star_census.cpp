@@ -4,12 +4,15 @@
 //// shell_radii, mass, light and types are given for each Lagrangian zone.
 ////
 //// A snapshot whose first star has no stellar type gets no report; see attach_stars.
+//// The mass function counts the particles' masses, not their stars', so it does not age.
+//// The record of each remnant is appended to binev.data.
 ////
 //// Options:  -o                  also write each snapshot to standard output [off]
 ////           -b, -e, -n, -s, -t  accepted and ignored
 ////
-//// Example:  gen_king -n 500 -w 5 -s 1 | assign_masses -l 0.5 -u 30 -s 1 | attach_stars -R 1 |
-////           evolve_star_set -t 50 2> tracks | shell_radii | star_census
+//// Example:  gen_king -n 500 -w 5 -s 1 | assign_masses -l 0.5 -u 30 -m 1 -s 1 |
+////           attach_stars -M 750 -R 1 | evolve_star_set -t 50 2> tracks | shell_radii |
+////           star_census
 
 #include "node/program.h"
 #include "star/observe/stand_in_scales.h"

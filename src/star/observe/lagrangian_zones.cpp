@@ -1,4 +1,4 @@
-#include "star/observe/zone_content.h"
+#include "star/observe/lagrangian_zones.h"
 
 #include <algorithm>
 #include <iostream>
@@ -38,9 +38,8 @@ std::optional<stellar_type> type_of_top_node(const dyn& top)
 {
     if (top.has_daughters()) return stellar_type::binary;
     if (dyn::get_use_sstar()) return top.get_starbase()->get_element_type();
-    const story* chapter = kept_star_chapter(top);
-    if (!has_quantity(chapter, "Type")) return std::nullopt;
-    return extract_story_chapter(*chapter).type;
+    if (!has_quantity(kept_star_chapter(top), "Type")) return std::nullopt;
+    return kept_star_values(top).type;
 }
 
 /// A cell for each stellar type, with a gap before the stripped stars.
@@ -53,7 +52,7 @@ void print_type_columns(Cell cell)
     }
 }
 
-struct zone_totals {
+struct zone_population {
     real mass = 0;
     real luminosity = 0;
     int stars = 0;
@@ -73,8 +72,7 @@ struct zone_totals {
     {
         if (const star* source = evolving_star_of(leaf))
             return add(source->get_total_mass(), source->is_remnant() ? 0 : source->get_l_eff());
-        const story* chapter = kept_star_chapter(leaf);
-        const auto kept = chapter ? extract_story_chapter(*chapter) : star_chapter_values{};
+        const star_chapter_values kept = kept_star_values(leaf);
         add(kept.m_env + kept.m_core, kept.l_eff);
     }
 };
@@ -128,11 +126,11 @@ void print_mass_over_light(const dyn& root)
         return;
     }
     const recorded_zones zones = read_zones(root);
-    std::vector<zone_totals> totals(zones.count());
+    std::vector<zone_population> totals(zones.count());
     for (const dyn& leaf : leaves(root)) totals[zones.zone_of(leaf)].add(leaf);
 
     for (std::size_t zone = 0; zone < totals.size(); ++zone) {
-        const zone_totals& sum = totals[zone];
+        const zone_population& sum = totals[zone];
         std::cerr << "    zone " << zone;
         if (sum.luminosity > 0)
             std::cerr << "   " << sum.mass << "  \t" << sum.luminosity << "  \t" << sum.stars
