@@ -6,7 +6,7 @@
 //// The orbits are those of the particles, after tides have circularised the close ones.
 //// Unbound pairs and the binaries within larger groups are not counted. A snapshot whose
 //// first star has no stellar type is taken to hold no stars; see attach_stars.
-//// Records of remnants go to binev.data, and those of some binaries of age 0 to Duet.data.
+//// The record of each remnant is appended to binev.data.
 ////
 //// Options:  -o                  also write each snapshot to standard output [off]
 ////           -b, -e, -n, -s, -t  accepted and ignored
