@@ -120,7 +120,10 @@ star* black_hole::merge_stars(star* other)
 {
     constexpr real swallows_stars_whole = 100;
     envelope_mass = 0;
-    (core_mass < swallows_stars_whole ? envelope_mass : core_mass) += other->get_m_env();
+    if (core_mass < swallows_stars_whole)
+        envelope_mass = other->get_m_env();
+    else
+        core_mass += other->get_m_env();
     merge_cores(*other);
     return this;
 }

@@ -52,7 +52,8 @@ void hyper_giant::compute_next_update_age()
     next_update_age = lifetime;
     if (wind_constant <= 0) return;
 
-    // Just after the wind has taken the envelope.
+    // Just after the wind has taken the envelope. Only a step that starts in between and stays
+    // within the phase finds a helium star; otherwise the bare core collapses.
     const real lost =
         wind_fraction(relative_age, relative_age, lifetime) + envelope_mass / wind_constant;
     const real bare_age = lifetime * std::pow(lost, 1 / parameters(model_parameter::wind_exponent));

@@ -10,6 +10,7 @@ void super_giant::begin_phase(stellar_type /*origin*/)
 {
     last_update_age = next_update_age;
     compute_next_update_age();
+    // The core has burnt as much of its helium as a helium star has when it becomes a giant.
     COcore_mass = parameters(stellar_mass_limits::helium_star_lifetime_fraction) *
                   carbon_oxygen_fraction(core_mass) * core_mass;
     settle_in_phase();
@@ -40,8 +41,9 @@ bool super_giant::core_follows_luminosity() const
 
 void super_giant::create_remnant()
 {
+    const real carbon_oxygen_mass = carbon_oxygen_fraction(core_mass) * core_mass;
     dump_record();
-    become(type_of_remnant(core_mass, 0.65 * core_mass, relative_mass));
+    become(type_of_remnant(core_mass, carbon_oxygen_mass, relative_mass));
 }
 
 void super_giant::compute_structure()

@@ -47,7 +47,7 @@ real white_dwarf_radius(real core_mass, real age)
 {
     constexpr real largest = 0.1;
     const real warm = core_mass < 0.8 ? cooling_radius(core_mass, age) : 0;
-    // The fit passes through zero at ages of 1e5 Myr and more, which light progenitors give.
+    // The fit passes through zero at ages of 5e5 Myr and more, which light progenitors give.
     return std::min(warm > 0 ? warm : cold_radius(core_mass), largest);
 }
 
@@ -192,6 +192,7 @@ real white_dwarf::add_mass_to_accretor(real dm, real dt)
 
     constexpr real largest_swollen_radius = 10;
     const bool is_hydrogen = !is_component_of_binary() || get_companion().has_hydrogen_envelope();
+    // In a step of no length the limit is 0, but a dwarf that is given nothing must not swell.
     if (dm > 0 && eddington_limit(radius, dt, is_hydrogen ? 1 : 2) <= dm)
         effective_radius =
             std::min(get_binary_node().roche_lobe_radius(*this), largest_swollen_radius);
