@@ -101,7 +101,10 @@ real draw_power_law(real lower, real upper, real exponent)
     const real u = random_between(0, 1);
     if (exponent == -1) return lower * std::exp(u * std::log(ratio));
     const real power = exponent + 1;
-    return lower * std::pow(1 + u * (std::pow(ratio, power) - 1), 1 / power);
+    const real rise = std::pow(ratio, power);
+    // A law this steep does not feel its lower limit.
+    if (std::isinf(rise) && lower > 0) return upper * std::pow(u, 1 / power);
+    return lower * std::pow(1 + u * (rise - 1), 1 / power);
 }
 
 real power_law_mean(real lower, real upper, real exponent)

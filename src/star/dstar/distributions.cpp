@@ -132,6 +132,7 @@ real get_random_eccentricity(const distribution<eccentricity_distribution>& law)
 {
     using enum eccentricity_distribution;
     const real e_min = std::max(law.lower, 0.0);
+    const real e_max = std::max(law.upper, 0.0);
     switch (law.kind) {
     case Equal_ecc:
         if (law.lower < 0)
@@ -139,8 +140,8 @@ real get_random_eccentricity(const distribution<eccentricity_distribution>& law)
                 "get_random_eccentricity:\nunambiguous choise of Equal_ecc.\n"
                 "Use -e option to set fixed eccentricity.");
         return law.lower;
-    case Power_Law: return power_law_eccentricity(e_min, law.upper, law.exponent);
-    case Thermal_Distribution: return thermal_eccentricity(e_min, law.upper);
+    case Power_Law: return power_law_eccentricity(e_min, e_max, law.exponent);
+    case Thermal_Distribution: return thermal_eccentricity(e_min, e_max);
     default: refuse_kind("get_random_eccentricity");
     }
 }
@@ -166,10 +167,12 @@ real eggleton_semimajor_axis(real a_min, real a_max, real m1, real m2)
     const real median_period = 50000 / std::pow(m1, 2.5);
     const auto deviate_of = [=](real a) {
         const real y = std::pow(semimajor_axis_to_period(a, m1, m2) / median_period, 1 / exponent);
-        return y / (1 + y);
+        return std::isinf(y) ? 1 : y / (1 + y);
     };
     const real u = random_between(deviate_of(a_max), deviate_of(a_min));
-    return period_to_semimajor_axis(median_period * std::pow(u / (1 - u), exponent), m1, m2);
+    // Far out in the tail, u rounds to 1.
+    return std::min(
+        a_max, period_to_semimajor_axis(median_period * std::pow(u / (1 - u), exponent), m1, m2));
 }
 
 real period_to_semimajor_axis(real period, real m1, real m2)

@@ -46,6 +46,18 @@ TEST(binary_distributions, have_their_analytic_medians)
     EXPECT_NEAR(log_period(axis_kind::Eggleton), std::log10(50000.0 / 32), 0.07);
 }
 
+TEST(binary_distributions, stay_within_extreme_limits)
+{
+    const distribution<axis_kind> laws[] = {{axis_kind::Power_Law, 1, 1e6, 100},
+                                            {axis_kind::Eggleton, 1, 1e300},
+                                            {axis_kind::Eggleton, 1e59, 1e60}};
+    for (const auto& law : laws) {
+        const real a = get_random_semimajor_axis(law, 4, 1);
+        EXPECT_TRUE(law.lower <= a && a <= law.upper) << a << " below " << law.upper;
+    }
+    EXPECT_EQ(get_random_eccentricity({shape_kind::Thermal_Distribution, -1, -0.5}), 0);
+}
+
 TEST(draw_random_binary, keeps_every_binary_within_the_limits_and_its_stars_apart)
 {
     const distribution<shape_kind> shapes[] = {{shape_kind::Thermal_Distribution, -1, 1},

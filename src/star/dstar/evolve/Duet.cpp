@@ -28,7 +28,8 @@
 ////           -F name      its distribution: Equal_Mass, Power_Law, Miller_Scalo, Scalo, Kroupa or
 ////                        GdeMarchi; or -f with a number from 0 to 5 [Power_Law]
 ////           -x exponent  of that power law [-2.35]
-////           -q, -Q ratio limits of the mass ratio; -q 0 keeps the secondary above -m [0, 1]
+////           -q, -Q ratio limits of the mass ratio; -q 0 stands for -m over the primary mass,
+////                        which may exceed a -Q below 1: q then lies between the two [0, 1]
 ////           -P name      its distribution: Equal_q, Flat_q, Power_Law or Hogeveen; or -p with a
 ////                        number from 0 to 3 [Flat_q]
 ////           -w exponent  of that power law [0]
@@ -43,8 +44,8 @@
 ////           -v exponent  of that power law [must be given]
 ////
 //// A name overrides a number, and the Equal distributions give their lower limit. Drawing two
-//// stars that fit in no orbit within the limits is an error. An unknown name after -F ends the
-//// program with status 255.
+//// stars that fit in no orbit within the limits is an error, and so is any mass outside 1e-12 to
+//// 1e6. An unknown name after -F ends the program with status 255.
 ////
 //// Example:  Duet -R -n 100 -m 1 -T 13500 -s 1 2> duet.log && tail Duet.data
 
@@ -127,9 +128,10 @@ int main(int argc, char** argv)
     if (request.random_count < 1) fatal_error("gen_nodes: N > 0 required!");
     if (request.end_time > latest_end_time) fatal_error("Duet: the end time is at most 1e9 Myr");
     names.apply_to(laws);
+    const bool draws_binaries = request.random && !request.list_file;
     if (eccentricity_exponent)
         laws.eccentricity.exponent = *eccentricity_exponent;
-    else if (request.random && laws.eccentricity.kind == eccentricity_distribution::Power_Law)
+    else if (draws_binaries && laws.eccentricity.kind == eccentricity_distribution::Power_Law)
         fatal_error("Duet: a power law of the eccentricity needs its exponent, -v");
 
     evolve_population(request, *log_holder);
