@@ -207,7 +207,7 @@ enum class accretion_parameter {
     black_hole_swallowed_fraction,  ///< of the matter that reaches a black hole
     thorne_zytkow_least_envelope,   ///< in units of the core mass
     white_dwarf_retained_fraction,  ///< of the accreted envelope, added to the core
-    full_efficiency,
+    spare,                          ///< no formula uses it
 };
 
 constexpr real parameters(accretion_parameter name)
@@ -216,7 +216,7 @@ constexpr real parameters(accretion_parameter name)
     case accretion_parameter::black_hole_swallowed_fraction: return 0.1;
     case accretion_parameter::thorne_zytkow_least_envelope: return 0.05;
     case accretion_parameter::white_dwarf_retained_fraction: return 0.01;
-    case accretion_parameter::full_efficiency: return 1;
+    case accretion_parameter::spare: return 1;
     }
     refuse_constant("parameters", "accretion_parameter", static_cast<int>(name));
 }
@@ -237,7 +237,7 @@ enum class model_parameter {
     dynamic_mass_transfer_gamma,     ///< gamma
     spare_2,
     spare_3,
-    proto_star_accretion_rate,  ///< envelopes per relaxation time
+    toymod_mass_loss_rate,  ///< envelopes per relaxation time
     spare_4,
     wind_exponent,                ///< of the fraction of a phase that has passed
     darwin_instability_fraction,  ///< spin over orbital angular momentum
@@ -265,7 +265,7 @@ constexpr real parameters(model_parameter name)
     case model_parameter::dynamic_mass_transfer_gamma: return 1.75;
     case model_parameter::spare_2: return 0.03;
     case model_parameter::spare_3: return 0.9;
-    case model_parameter::proto_star_accretion_rate:
+    case model_parameter::toymod_mass_loss_rate:
     case model_parameter::spare_4: return 1;
     case model_parameter::wind_exponent: return 6.8;
     case model_parameter::darwin_instability_fraction:
@@ -333,6 +333,8 @@ constexpr real star_to_dyn(dynamica_update_parameter name)
     }
     refuse_constant("star_to_dyn", "dynamica_update_parameter", static_cast<int>(name));
 }
+
+inline constexpr real solar_bolometric_magnitude = 4.75;
 
 /// Short names for the constants that stand in most formulas.
 namespace cgs {

@@ -87,6 +87,7 @@ TEST(hist_population, weights_each_state_by_how_long_it_lasted)
     EXPECT_NEAR(number_after(report_of("hist_population -t 500 -x 200 -c 3"), "(ms, ge)"),
                 600 * (std::exp(-0.5) - std::exp(-1)), 1e-3);
     EXPECT_THAT(report_of("hist_population -N 1234"), Not(HasSubstr("nan")));
+    EXPECT_EQ(run("hist_population -t 1000 -x -1", four_binaries).status, 1) << "exp(1000)";
 }
 
 TEST(hist_reduce, selects_by_types_and_ranges)

@@ -1,5 +1,6 @@
 #include "star/history/census_reports.h"
 
+#include <cmath>
 #include <iostream>
 #include <limits>
 
@@ -35,6 +36,7 @@ void report_weighted(std::istream& in, const weighted_census_request& request, C
         take_census(reader, request.time, [&](census& so_far, const binary_history& history) {
             count(so_far, history, request.time, request.rate);
         });
+    if (!std::isfinite(counts.total)) fatal_error("the birth rate overflows; check -c and -x");
     std::cerr << "total_number_of_binaries = " << counts.total << '\n';
     if (request.normalised_total > 0) {
         std::cerr << "Normalized to " << normalised_to << '\n';

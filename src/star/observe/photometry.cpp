@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "physics/constants.h"
 #include "star/observe/photometric_tables.h"
 
 namespace quillon {
 namespace {
 
 namespace tables = photometric_tables;
-
-constexpr real solar_bolometric_magnitude = 4.75;
 
 /// log10 of L / (4 pi sigma G M) in cgs units, for L and M of the Sun.
 constexpr real log_gravity_offset = 10.6071;

@@ -188,7 +188,6 @@ real single_star::bolometric_correction() const
 
 real single_star::visual_magnitude() const
 {
-    constexpr real solar_bolometric_magnitude = 4.75;
     return -2.5 * std::log10(luminosity) + solar_bolometric_magnitude - bolometric_correction();
 }
 

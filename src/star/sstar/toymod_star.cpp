@@ -56,7 +56,7 @@ star* TOYMOD_star::stellar_wind(real dt)
 {
     if (!get_dynamics_present())
         std::cerr << " No stellar dynamical information present in TOYMOD_star\n";
-    const real dm = parameters(model_parameter::proto_star_accretion_rate) * envelope_mass * dt /
+    const real dm = parameters(model_parameter::toymod_mass_loss_rate) * envelope_mass * dt /
                     relaxation_time(find_root(*get_node()));
     return lose_as_wind(std::min(envelope_mass, dm), dt);
 }

@@ -3,7 +3,8 @@
 //// below 0.075 solar masses becomes a brown dwarf, and one marked as a black hole becomes one.
 ////
 //// The mass unit and one other must be known, from the options or the snapshot; the third follows
-//// from T = 21 sqrt(Q R^3 / M). Without -M, the node masses are taken to be solar masses.
+//// from T = 21 sqrt(Q R^3 / M). With -M, a star's mass is its node's times that unit, so the node
+//// masses should add up to 1; without -M, the node masses are taken to be solar masses.
 ////
 //// Options:  -M mass     mass unit, in solar masses [from the snapshot]
 ////           -R radius   length unit, the virial radius, in pc [from the snapshot, or derived]
