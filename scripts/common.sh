@@ -32,7 +32,8 @@ need() {
 # configure FOLDER [CMAKE_OPTION...]: set up a build folder.
 configure() {
     need g++ make cmake
-    cmake -S "$project" -B "$@" -DCMAKE_RULE_MESSAGES=OFF -DCMAKE_TARGET_MESSAGES=OFF >/dev/null
+    cmake -S "$project" -B "$@" --no-warn-unused-cli \
+        -DCMAKE_RULE_MESSAGES=OFF -DCMAKE_TARGET_MESSAGES=OFF >/dev/null
 }
 
 # build FOLDER [CMAKE_OPTION...]: configure and build the project there.
