@@ -38,6 +38,7 @@ TEST(band_radii, walk_outwards_in_the_logarithm_of_the_light_and_leave_out_black
     const captured_errors report;
     const auto radii = get_lagrangian_ubvri_radii(*root, 4, zone_spacing::equal);
     std::vector<real> visual;
+    visual.reserve(radii.size());
     for (const band_values& zone : radii) visual.push_back(zone[2]);
     EXPECT_THAT(visual, testing::ElementsAre(2, 3, 5, 8));
     EXPECT_NEAR(number_after(report.text(), "Ltot[2] = "), std::log(8), 0.1);
