@@ -53,6 +53,29 @@ TEST(dyn, positions_are_relative_to_the_parent)
     EXPECT_EQ(star.get_node_radius(), 0);
 }
 
+TEST(dyn, field_setters_square_what_they_are_given_and_keep_the_bits)
+{
+    field_parameters& field = dyn::field();
+    field.set_pl(3, 0.5, 1.5, {1, 2, 3}, 2, 0.7, 0.5);
+    EXPECT_EQ(field.get_pl_cutoff_sq(), 4);
+    EXPECT_EQ(field.get_pl_softening_sq(), 0.25);
+    EXPECT_EQ(field.get_pl_scale_sq(), 0.5);
+    field.set_pl_softening_sq(0.5);
+    EXPECT_EQ(field.get_pl_softening_sq(), 0.5);
+    field.set_omega(3);
+    EXPECT_EQ(field.get_omega_sq(), 9);
+
+    field.set_tidal_type(2);
+    field.set_tidal_field(-3, 1, 0, {4, 5, 6});
+    EXPECT_EQ(field.get_tidal_type(), 2);
+    EXPECT_EQ(field.get_alpha1(), -3);
+    EXPECT_EQ(field.get_tidal_center(), (vec3{4, 5, 6}));
+    EXPECT_EQ(field.get_external_field(),
+              external_field_kind::tidal | external_field_kind::power_law);
+    field.set_tidal_type(0);
+    EXPECT_EQ(field.get_external_field(), external_field_kind::power_law);
+}
+
 TEST(dyn, a_shared_orbit_ends_for_both_components)
 {
     const captured_errors errors;

@@ -69,6 +69,31 @@ TEST(hdyn, restores_unperturbed_and_slow_binaries_and_writes_them_back)
     EXPECT_EQ(errors.text(), "");
 }
 
+TEST(hdyn, lists_the_integrator_parameters_after_those_of_dyn)
+{
+    integrator_parameters& parameters = hdyn::parameters();
+    parameters.set_gamma2(1e-6);
+    EXPECT_DOUBLE_EQ(parameters.get_gamma23(), 100);
+    parameters.set_max_slow_perturbation_sq(1e-4);
+    EXPECT_DOUBLE_EQ(parameters.get_max_slow_perturbation(), 0.01);
+    parameters.set_eps(0.5);
+
+    std::ostringstream out;
+    hdyn().print_class_parameters(out);
+    std::string labels;
+    for (const std::string& line : lines_of(out.str()))
+        labels += line.substr(0, line.find(" = ")) + ' ';
+    EXPECT_THAT(
+        labels,
+        EndsWith("pl_softening_sq kc options diag use_dstar stellar_encounter_criterion_sq "
+                 "stellar_merger_criterion_sq stellar_capture_criterion_sq perturbed_list "
+                 "n_perturbed eta eps eps2 d_min_fac d_min_sq lag_factor mbar gamma2 gamma23 "
+                 "initial_step_limit step_limit unpert_step_limit scaled_stripping_radius "
+                 "max_slow_factor max_slow_perturbation max_slow_perturbation_sq "));
+    EXPECT_THAT(out.str(), HasSubstr("\neps2 = 0.25\n"));
+    EXPECT_THAT(out.str(), HasSubstr("\ngamma23 = 100\n"));
+}
+
 TEST(hdyn, moves_an_impossible_time_onto_a_block_step)
 {
     const struct {
