@@ -26,7 +26,7 @@ real gaussian_deviate()
     if (spare) return *std::exchange(spare, std::nullopt);
 
     // Marsaglia's polar method; a try succeeds with probability pi / 4.
-    while (true) {
+    for (int tries = 0; tries < 1000; ++tries) {
         const real u = 2 * random_between(0, 1) - 1;
         const real v = 2 * random_between(0, 1) - 1;
         const real s = u * u + v * v;
@@ -35,6 +35,7 @@ real gaussian_deviate()
         spare = u * factor;
         return v * factor;
     }
+    fatal_error("gaussian_deviate: no deviate was accepted");
 }
 
 real gaussian_factor(real x, real scale)
@@ -67,11 +68,12 @@ real paczynski_kick_speed(real scale)
 {
     constexpr real cut_off = 4;
     // A try succeeds with probability 0.2, whatever the scale.
-    while (true) {
+    for (int tries = 0; tries < 10000; ++tries) {
         const real threshold = random_between(0, 1);
         const real u = cut_off * random_between(0, 1);
         if (paczynski_acceptance(u, 1) >= threshold) return u * scale;
     }
+    fatal_error("paczynski_kick_speed: no speed was accepted");
 }
 
 real maxwellian_acceptance(real speed, real scale)

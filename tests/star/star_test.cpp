@@ -8,6 +8,7 @@ namespace quillon {
 namespace {
 
 using star_interface = star_fixture;
+using testing::HasSubstr;
 
 std::string printed(const star_profile& profile)
 {
@@ -60,6 +61,44 @@ TEST_F(star_interface, profiles_name_class_type_and_features)
     print_star_tree(*close.root->get_starbase(), out);
     EXPECT_THAT(out.str(), testing::StartsWith("No star attached to starbase of: "));
     EXPECT_THAT(out.str(), testing::EndsWith("-Rlof\n    wd\n"));
+}
+
+std::string chapter_of(const star& subject, output_mode mode = output_mode::full)
+{
+    std::ostringstream out;
+    subject.write_star_story(out, mode);
+    return out.str();
+}
+
+/// The keys of a written Star chapter, each with what stands before its value.
+std::vector<std::string> chapter_keys(const star& subject, output_mode mode = output_mode::full)
+{
+    std::vector<std::string> keys;
+    for (const std::string& line : lines_of(chapter_of(subject, mode)))
+        keys.push_back(
+            line.substr(0, line.find('=') == std::string::npos ? line.size() : line.find('=') + 3));
+    return keys;
+}
+
+TEST_F(star_interface, a_single_star_writes_its_chapter_in_a_fixed_order)
+{
+    using testing::ElementsAre;
+    const lone_star dwarf(star_with(stellar_type::carbon_dwarf, 0.6, 0));
+    EXPECT_THAT(chapter_keys(*dwarf),
+                ElementsAre("(Star", "  Type   =  ", "  T_cur  =  ", "  M_rel  =  ", "  M_env  =  ",
+                            "  M_core =  ", "  T_eff  =  ", "  L_eff  =  ", ")Star"));
+    EXPECT_THAT(chapter_keys(*dwarf, output_mode::brief), ElementsAre("(Star", ")Star"));
+
+    const lone_star pulsar(star_with(stellar_type::neutron_star, 1.4, 0));
+    pulsar->set_t_rel(5);
+    pulsar->set_special_feature(special_feature::accreting, true);
+    EXPECT_THAT(
+        chapter_keys(*pulsar),
+        ElementsAre("(Star", "  Type   =  ", "  Class   =  ", "  T_cur  =  ", "  T_rel  =  ",
+                    "  M_rel  =  ", "  M_env  =  ", "  M_core =  ", "  T_eff  =  ", "  L_eff  =  ",
+                    "  P_rot  =  ", "  B_fld  =  ", ")Star"));
+    EXPECT_THAT(chapter_of(*pulsar),
+                HasSubstr("  Type   =  neutron_star\n  Class   =  accreting\n"));
 }
 
 TEST(star_chapter, missing_keys_keep_their_defaults)

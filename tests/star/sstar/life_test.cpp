@@ -49,14 +49,17 @@ TEST_F(single_life, ends_as_in_an_independent_model)
 
 TEST_F(single_life, every_mass_reaches_its_end)
 {
+    constexpr real lowest_star = parameters(stellar_mass_limits::lowest_star);
     for (int i = 0; i <= 120; ++i) {
-        const real mass = 0.3 * std::pow(500, i / 120.0);
+        const real mass = 0.01 * std::pow(15000, i / 120.0);
         SCOPED_TRACE(mass);
         const lone_star subject(newborn(mass));
         live(subject, 2 * subject->total_lifetime());
-        EXPECT_EQ(subject->is_remnant(), mass < 100);
+        EXPECT_EQ(subject.type() == stellar_type::brown_dwarf, mass < lowest_star);
+        EXPECT_EQ(subject->is_remnant(), mass >= lowest_star && mass < 100);
         EXPECT_EQ(subject->count_live_stars(), mass < 100);
-        EXPECT_LE(subject->get_total_mass(), mass);
+        // Splitting a brown dwarf into core and envelope may round its mass up by a unit.
+        EXPECT_LE(subject->get_total_mass(), mass * (1 + 1e-15));
     }
 }
 
@@ -117,6 +120,24 @@ TEST(star_fits, join_where_their_branches_meet)
     // Sirius B has 1.02 Msun and 0.0084 Rsun.
     EXPECT_NEAR(white_dwarf_radius(1.02, 200), 0.0084, 0.001);
     for (const real age : {0.0, 1e4, 1e8}) EXPECT_GT(white_dwarf_radius(0.2, age), 0.01);
+}
+
+TEST_F(single_life, magnitudes_follow_the_three_branches_of_the_bolometric_correction)
+{
+    // Worked out by hand from the fits below 4195 K, up to 10890 K and above, at 1 Lsun. A brown
+    // dwarf keeps the correction that most types share.
+    const lone_star subject(star_with(stellar_type::brown_dwarf, 0.0005, 0.0495));
+    const struct {
+        real temperature, correction;
+    } cases[] = {{3000, -3.266881445}, {5770, -0.1190846986}, {20000, -2.025364408}};
+    for (const auto& [temperature, correction] : cases) {
+        SCOPED_TRACE(temperature);
+        subject->set_l_eff(1);
+        subject->set_r_eff(square(5770 / temperature));
+        ASSERT_NEAR(subject->get_t_eff(), temperature, 1e-9 * temperature);
+        EXPECT_NEAR(subject->bolometric_correction(), correction, 1e-9);
+        EXPECT_NEAR(subject->visual_magnitude(), 4.75 - correction, 1e-9);
+    }
 }
 
 TEST(star_fits, a_phase_loses_its_wind_once_and_never_before_it_begins)
