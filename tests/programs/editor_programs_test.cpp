@@ -129,6 +129,20 @@ TEST(stored_centres, move_with_the_particles_or_are_dropped)
     EXPECT_LT(length(find_standard_center(*remade).pos), 0.5);
 }
 
+TEST(stored_centres, give_way_to_edits_of_masses_and_velocities)
+{
+    // The second search must not find what the first one stored before the edit.
+    const std::string pairs = cluster + " | split_stars -l 1 -l 2 -l 3 -l 4 -l 5 2>/dev/null";
+    const std::string search = " | find_modified_center";
+    const std::string result = search + " | grep mcom_[pv]";
+    for (const char* edit : {"heavy_stars -f 0.1 -q 100", "insert_black_hole -M 0.3",
+                             "grow_central_mass -M 0.3", "freeze_binaries"}) {
+        const std::string edited = concat(" | ", edit, " 2>/dev/null");
+        EXPECT_EQ(output_of(pairs + search + edited + result), output_of(pairs + edited + result))
+            << edit;
+    }
+}
+
 TEST(state_setters, write_their_keys)
 {
     const auto log_value = [](const std::string& command, const char* key) {

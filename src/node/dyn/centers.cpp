@@ -224,7 +224,7 @@ void reverse_stored_center_velocities(dyn& root)
     transform_stored_centers(root, [](phase_point p) { return phase_point{p.pos, -p.vel}; });
 }
 
-void forget_stored_centers(dyn& root)
+void forget_stored_centers(node& root)
 {
     for (const std::string_view name : stored_center_names)
         for (const char* const ending : {"_time", "_pos", "_vel"})
