@@ -45,6 +45,8 @@ TEST(import_columns, takes_a_hierarchy_to_a_table_and_back_without_loss)
     }
     EXPECT_EQ(output_of("import_columns | import_columns -w", "1 2 7.5 3 1 2 3 4 5 6"),
               "1\n3\n7.5\n3\n1  2  3\n4  5  6\n");
+    EXPECT_EQ(output_of("import_columns | import_columns -w", "0 3 2.5"),
+              "1\n3\n2.5\n0\n0  0  0\n0  0  0\n");
 }
 
 TEST(import_table, reads_rows_with_or_without_an_index)
