@@ -143,6 +143,9 @@ TEST(stored_centres, give_way_to_edits_of_masses_and_velocities)
         EXPECT_EQ(output_of(pairs + search + edited + result), output_of(pairs + edited + result))
             << edit;
     }
+    // Lagrangian radii keep the centre that they were measured about.
+    EXPECT_THAT(output_of(cluster + " | shell_radii 2>/dev/null | heavy_stars"),
+                HasSubstr("  lagr_time = 0\n  lagr_pos = "));
 }
 
 TEST(state_setters, write_their_keys)

@@ -89,9 +89,12 @@ void store_center(dyn& root, std::string_view name, const phase_point& center);
 void transform_stored_centers(dyn& root, const std::function<phase_point(phase_point)>& transform);
 void reverse_stored_center_velocities(dyn& root);
 
-/// For particles that get wholly new places, or masses or velocities that no transform of the
-/// centres can follow.
-void forget_stored_centers(node& root);
+/// For particles that get wholly new places.
+void forget_stored_centers(dyn& root);
+
+/// For masses or velocities that no transform of the centres can follow. The centre of the stored
+/// Lagrangian radii stays with them, as the record of a measurement.
+void forget_current_centers(node& root);
 
 /// Adds the shift to every top-level node and to every stored centre.
 void shift_frame(dyn& root, const phase_point& shift);

@@ -52,7 +52,7 @@ void scale_binary_velocities(dyn& root, real factor)
 {
     const std::vector<dyn*> binaries = top_level_binaries(root);
     for (dyn* binary : binaries) binary->multiply_vel(factor);
-    if (!binaries.empty() && factor != 1) forget_stored_centers(root);
+    if (!binaries.empty() && factor != 1) forget_current_centers(root);
 }
 
 }  // namespace quillon

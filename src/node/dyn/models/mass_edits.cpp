@@ -69,7 +69,7 @@ void make_black_hole_star(dyn& root, int index, real mass)
     hole->multiply_vel(std::sqrt(hole->get_mass() / mass));
     set_group_mass(*hole, mass);
     mark_black_hole(*hole);
-    forget_stored_centers(root);
+    forget_current_centers(root);
 
     real total = 0;
     for (const dyn& leaf : leaves(root)) total += leaf.get_mass();
@@ -127,7 +127,7 @@ void grow_central_body(dyn& root, real mass)
         merge_into_seed(seed, *inside[next]);
         if (seed.get_mass() >= mass) break;
     }
-    if (inside.size() > 1) forget_stored_centers(root);
+    if (inside.size() > 1) forget_current_centers(root);
     mark_black_hole(seed);
 }
 
@@ -147,7 +147,7 @@ void double_chosen_masses(node& root, real fraction, real factor)
         put_int_quantity(body.get_log_chapter(), "mass_doubled", chosen ? 1 : 0);
     }
     root.set_mass(sum_daughter_masses(root));
-    if (changed) forget_stored_centers(root);
+    if (changed) forget_current_centers(root);
 }
 
 }  // namespace quillon
