@@ -45,6 +45,8 @@ TEST(import_columns, takes_a_hierarchy_to_a_table_and_back_without_loss)
     }
     EXPECT_EQ(output_of("import_columns | import_columns -w", "1 2 7.5 3 1 2 3 4 5 6"),
               "1\n3\n7.5\n3\n1  2  3\n4  5  6\n");
+    EXPECT_EQ(output_of("import_columns | import_columns -w", "0 3 2.5"),
+              "1\n3\n2.5\n0\n0  0  0\n0  0  0\n");
 }
 
 TEST(import_table, reads_rows_with_or_without_an_index)
@@ -127,6 +129,23 @@ TEST(stored_centres, move_with_the_particles_or_are_dropped)
 
     const tree<dyn> remade = system_from("gen_king -w 7 -s 1", text_of(*moved));
     EXPECT_LT(length(find_standard_center(*remade).pos), 0.5);
+}
+
+TEST(stored_centres, give_way_to_edits_of_masses_and_velocities)
+{
+    // The second search must not find what the first one stored before the edit.
+    const std::string pairs = cluster + " | split_stars -l 1 -l 2 -l 3 -l 4 -l 5 2>/dev/null";
+    const std::string search = " | find_modified_center";
+    const std::string result = search + " | grep mcom_[pv]";
+    for (const char* edit : {"heavy_stars -f 0.1 -q 100", "insert_black_hole -M 0.3",
+                             "grow_central_mass -M 0.3", "freeze_binaries"}) {
+        const std::string edited = concat(" | ", edit, " 2>/dev/null");
+        EXPECT_EQ(output_of(pairs + search + edited + result), output_of(pairs + edited + result))
+            << edit;
+    }
+    // Lagrangian radii keep the centre that they were measured about.
+    EXPECT_THAT(output_of(cluster + " | shell_radii 2>/dev/null | heavy_stars"),
+                HasSubstr("  lagr_time = 0\n  lagr_pos = "));
 }
 
 TEST(state_setters, write_their_keys)

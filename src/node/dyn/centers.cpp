@@ -224,11 +224,26 @@ void reverse_stored_center_velocities(dyn& root)
     transform_stored_centers(root, [](phase_point p) { return phase_point{p.pos, -p.vel}; });
 }
 
-void forget_stored_centers(dyn& root)
+namespace {
+
+void forget_centers(node& root, bool with_lagrangian)
 {
     for (const std::string_view name : stored_center_names)
-        for (const char* const ending : {"_time", "_pos", "_vel"})
-            remove_quantity(root.get_dyn_chapter(), key(name, ending));
+        if (with_lagrangian || name != "lagr")
+            for (const char* const ending : {"_time", "_pos", "_vel"})
+                remove_quantity(root.get_dyn_chapter(), key(name, ending));
+}
+
+}  // namespace
+
+void forget_stored_centers(dyn& root)
+{
+    forget_centers(root, true);
+}
+
+void forget_current_centers(node& root)
+{
+    forget_centers(root, false);
 }
 
 void shift_frame(dyn& root, const phase_point& shift)

@@ -92,6 +92,10 @@ void reverse_stored_center_velocities(dyn& root);
 /// For particles that get wholly new places.
 void forget_stored_centers(dyn& root);
 
+/// For masses or velocities that no transform of the centres can follow. The centre of the stored
+/// Lagrangian radii stays with them, as the record of a measurement.
+void forget_current_centers(node& root);
+
 /// Adds the shift to every top-level node and to every stored centre.
 void shift_frame(dyn& root, const phase_point& shift);
 

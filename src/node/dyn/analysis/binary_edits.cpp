@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "node/dyn/centers.h"
 #include "std/random.h"
 
 namespace quillon {
@@ -49,7 +50,9 @@ void merge_chosen_binaries(dyn& root, real fraction, int option)
 
 void scale_binary_velocities(dyn& root, real factor)
 {
-    for (dyn* binary : top_level_binaries(root)) binary->multiply_vel(factor);
+    const std::vector<dyn*> binaries = top_level_binaries(root);
+    for (dyn* binary : binaries) binary->multiply_vel(factor);
+    if (!binaries.empty() && factor != 1) forget_current_centers(root);
 }
 
 }  // namespace quillon

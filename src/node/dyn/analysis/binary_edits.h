@@ -14,7 +14,8 @@ namespace quillon {
 ///      k   the k-th block of the list, each block holding that fraction of it.
 void merge_chosen_binaries(dyn& root, real fraction, int option);
 
-/// Multiplies the centre-of-mass velocity of every binary by the factor.
+/// Multiplies the centre-of-mass velocity of every binary by the factor. The root's stored centres,
+/// which then no longer hold, are dropped.
 void scale_binary_velocities(dyn& root, real factor);
 
 }  // namespace quillon

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "node/dyn/centers.h"
 #include "node/dyn/models/initial_state.h"
 #include "node/dyn/models/scaling.h"
 #include "node/tree_edit.h"
@@ -68,6 +69,7 @@ void make_black_hole_star(dyn& root, int index, real mass)
     hole->multiply_vel(std::sqrt(hole->get_mass() / mass));
     set_group_mass(*hole, mass);
     mark_black_hole(*hole);
+    forget_current_centers(root);
 
     real total = 0;
     for (const dyn& leaf : leaves(root)) total += leaf.get_mass();
@@ -125,6 +127,7 @@ void grow_central_body(dyn& root, real mass)
         merge_into_seed(seed, *inside[next]);
         if (seed.get_mass() >= mass) break;
     }
+    if (inside.size() > 1) forget_current_centers(root);
     mark_black_hole(seed);
 }
 
@@ -132,16 +135,19 @@ void double_chosen_masses(node& root, real fraction, real factor)
 {
     putrq(root.get_log_chapter(), "fraction_of_masses_doubled", fraction);
     real due = 0;
+    bool changed = false;
     for (node& body : daughters(root)) {
         due += fraction;
         const bool chosen = due >= 1;
         if (chosen) {
             due -= 1;
             rescale_masses(body, factor);
+            changed = changed || factor != 1;
         }
         put_int_quantity(body.get_log_chapter(), "mass_doubled", chosen ? 1 : 0);
     }
     root.set_mass(sum_daughter_masses(root));
+    if (changed) forget_current_centers(root);
 }
 
 }  // namespace quillon

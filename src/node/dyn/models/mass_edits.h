@@ -3,7 +3,8 @@
 #include "node/dyn/dyn.h"
 
 // Making some top-level nodes heavier. The members of a binary share in what it gains, so that its
-// mass stays the sum of theirs. The reports go to the error stream.
+// mass stays the sum of theirs. The root's stored centres, which then no longer hold, are dropped.
+// The reports go to the error stream.
 
 namespace quillon {
 

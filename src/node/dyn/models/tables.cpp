@@ -86,11 +86,13 @@ tree<dyn> read_columns(std::istream& in, bool numbered)
     std::cerr << "n = " << n << "\nndim = " << dimensions << "\ntime = " << time << '\n';
     dyn::set_system_time(time);
 
+    // An empty table still gives the one particle that a snapshot needs, without mass or motion.
     tree<dyn> root = read_daughters(n, [&](dyn& particle, int number) {
-        if (numbered) particle.set_index(number);
-        particle.set_mass(table.next_real("a mass"));
+        if (n > 0 && numbered) particle.set_index(number);
+        particle.set_mass(n > 0 ? table.next_real("a mass") : 0);
     });
     if (numbered) root->set_index(0);
+    if (n == 0) return root;
     for (dyn& particle : daughters(*root)) particle.set_pos(table.next_vector("a position"));
     for (dyn& particle : daughters(*root)) particle.set_vel(table.next_vector("a velocity"));
     return root;

@@ -10,7 +10,8 @@
 namespace quillon {
 
 /// Reads n, the number of dimensions (ignored) and the time, which it reports and makes the system
-/// time; then n masses, n positions and n velocities. With `numbered`, the root has the index 0.
+/// time; then n masses, n positions and n velocities, or for n = 0 nothing, and one particle at
+/// rest without mass. With `numbered`, the root has the index 0.
 tree<dyn> read_columns(std::istream& in, bool numbered);
 
 /// Flattens the tree, and writes it as read_columns reads it.
