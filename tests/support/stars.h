@@ -2,6 +2,7 @@
 
 #include "node/dyn/dyn.h"
 #include "node/tree_edit.h"
+#include "node/unit_scales.h"
 #include "star/dstar/double_star.h"
 #include "star/sstar/coupling.h"
 #include "star/sstar/single_star.h"
@@ -15,6 +16,17 @@ class star_fixture : public testing::Test {
 protected:
     working_folder folder;
     captured_errors errors;
+
+    /// The class-wide values that a test may change, as they were before it.
+    ~star_fixture() override
+    {
+        starbase::set_dynamics_present(dynamics_present);
+        star_scales = scales;
+    }
+
+private:
+    bool dynamics_present = starbase::get_dynamics_present();
+    unit_scales scales = star_scales;
 };
 
 inline initial_star newborn(real mass, real time = 0)

@@ -140,6 +140,66 @@ TEST_F(single_life, magnitudes_follow_the_three_branches_of_the_bolometric_corre
     }
 }
 
+TEST_F(single_life, main_sequence_tracks_rise_from_the_zero_age_values)
+{
+    // L / L0 and R / R0 at half and all of the lifetime, worked out from the fits by hand. At 1.334
+    // the radius takes the fit of the lighter stars and the luminosity that of the heavier ones.
+    const struct {
+        real mass, light_half, size_half, light_end, size_end;
+    } tracks[] = {{0.8, 1.511322137, 1.123285315, 2.958636727, 1.508061542},
+                  {1.334, 1.113124985, 1.177229167, 1.220846965, 1.796033810},
+                  {10, 1.293392982, 1.323966130, 1.974676692, 2.651886912}};
+    for (const auto& track : tracks) {
+        SCOPED_TRACE(track.mass);
+        const lone_star subject(newborn(track.mass));
+        const real lifetime = subject->main_sequence_duration();
+        const real start_light = luminosity_at_ms_end_of_mass(track.mass);
+        const real start_size = zams_radius(track.mass);
+        subject->evolve_to(0.5 * lifetime);
+        EXPECT_NEAR(subject->get_l_eff() / start_light, track.light_half, 1e-8);
+        EXPECT_NEAR(subject->get_radius() / start_size, track.size_half, 1e-8);
+        subject->evolve_to(lifetime);
+        EXPECT_EQ(subject.type(), stellar_type::main_sequence);
+        EXPECT_NEAR(subject->get_l_eff() / start_light, track.light_end, 1e-8);
+        EXPECT_NEAR(subject->get_radius() / start_size, track.size_end, 1e-8);
+    }
+}
+
+TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fits)
+{
+    // A helium star of 1 Msun has log T = 4.7143 and log L = 8.33 log T - 36.8.
+    const real helium_light = 295.2017991, helium_size = 0.2142178332;
+    const lone_star helium(star_with(stellar_type::helium_star, 0.1, 0.9));
+    EXPECT_NEAR(helium->get_l_eff(), helium_light, 1e-6);
+    EXPECT_NEAR(helium->get_radius(), helium_size, 1e-9);
+    EXPECT_NEAR(helium->get_r_core(), 0.2 * helium_size, 1e-9);
+
+    // A giant of helium swells by a factor that depends on its mass, or to 12 / M from 2.7 Msun.
+    const struct {
+        real mass, compact_size, size;
+    } giants[] = {{0.99, 0.2121242063, 6 * 0.2121242063},
+                  {1, helium_size, 150 * helium_size},
+                  {3, 0.5535366335, 4}};
+    for (const auto& giant : giants) {
+        SCOPED_TRACE(giant.mass);
+        const lone_star subject(star_with(stellar_type::helium_star, 0.1, giant.mass - 0.1));
+        subject->become(stellar_type::helium_giant);
+        EXPECT_EQ(subject.type(), stellar_type::helium_giant);
+        EXPECT_NEAR(subject->get_radius(), giant.size, 1e-8);
+        EXPECT_NEAR(subject->get_r_core(), 0.2 * giant.compact_size, 1e-9);
+    }
+
+    // A white dwarf of 0.6 Msun cools as 10^(3.83 - 4.77 * 0.6) / t^1.4 after its progenitor's
+    // life, and shrinks from 0.017 Rsun by 0.001 Rsun per decade of age.
+    const lone_star dwarf(star_with(stellar_type::carbon_dwarf, 0.6, 0, 5));
+    dwarf->evolve_to(1000);
+    const real age = dwarf->get_t_rel();
+    ASSERT_GT(age, dwarf->total_lifetime());
+    EXPECT_NEAR(dwarf->get_l_eff() / (9.289663868 / std::pow(age - dwarf->total_lifetime(), 1.4)),
+                1, 1e-9);
+    EXPECT_NEAR(dwarf->get_radius(), 0.017 - 0.001 * std::log10(age), 1e-12);
+}
+
 TEST(star_fits, a_phase_loses_its_wind_once_and_never_before_it_begins)
 {
     EXPECT_DOUBLE_EQ(wind_fraction(1, 1.5, 4) + wind_fraction(4, 3, 4), 1);
