@@ -1,5 +1,6 @@
-// The orbit that a binary keeps when it sheds a giant's envelope, and the braking of close orbits.
-// The expected separations are worked out by hand from the energy and angular-momentum balances.
+// The orbit that a binary keeps when it sheds a giant's envelope or feeds a neutron star, and the
+// braking of close orbits. The expected separations are worked out from the balances of energy and
+// angular momentum.
 
 #include <cmath>
 
@@ -62,6 +63,26 @@ TEST_F(common_envelope, magnetic_braking_drains_only_a_nearly_circular_orbit)
     pair.binary->set_orbital_eccentricity(0.002);
     EXPECT_EQ(pair.binary->magnetic_braking_loss_rate(), 0);
     EXPECT_EQ(pair.binary->angular_momentum_timestep(), 1000);
+}
+
+TEST_F(common_envelope, a_neutron_star_blows_away_what_it_does_not_keep)
+{
+    const star_pair pair(star_with(type::sub_giant, 0.5, 1.5),
+                         star_with(type::neutron_star, 1.4, 0), 10);
+    const real md = pair.first->get_total_mass();
+    const real ma = pair.second->get_total_mass();
+    pair.binary->set_donor(*pair.first, false);
+    pair.binary->perform_mass_transfer(1e-3, component(*pair.first), component(*pair.second));
+
+    // a' = a (M / M') / [(Md' / Md) (Ma' / Ma)^(1 / eta)]^2, eta the fraction kept.
+    const real md_after = pair.first->get_total_mass();
+    const real ma_after = pair.second->get_total_mass();
+    const real kept = (ma_after - ma) / (md - md_after);
+    ASSERT_GT(kept, 0.5);
+    ASSERT_LT(kept, 1);
+    const real expected = 10 * (md + ma) / (md_after + ma_after) /
+                          square(md_after / md * std::pow(ma_after / ma, 1 / kept));
+    EXPECT_NEAR(pair.binary->get_semi_major_axis() / expected, 1, 1e-12);
 }
 
 }  // namespace
