@@ -1,0 +1,89 @@
+// The orbit that a binary keeps when it sheds a giant's envelope or feeds a neutron star, and the
+// braking of close orbits. The expected separations are worked out from the balances of energy and
+// angular momentum.
+
+#include <cmath>
+
+#include "physics/constants.h"
+#include "support/stars.h"
+
+namespace quillon {
+namespace {
+
+using common_envelope = star_fixture;
+using type = stellar_type;
+
+TEST_F(common_envelope, a_giant_spirals_in_onto_a_dwarf_at_the_cost_of_orbital_energy)
+{
+    // a_f = (Mc / M) a / (2 Me / (alpha lambda r_L Mo) + 1), r_L = 0.45986 for q = 2.5.
+    const star_pair pair(star_with(type::sub_giant, 0.5, 1.5),
+                         star_with(type::carbon_dwarf, 0.8, 0), 1000);
+    pair.binary->spiral_in(*pair.first, *pair.second);
+    EXPECT_FALSE(pair.binary->is_merged());
+    EXPECT_NEAR(pair.binary->get_semi_major_axis(), 49.2396447, 1e-6);
+    EXPECT_DOUBLE_EQ(pair.first->get_total_mass(), 0.5);
+}
+
+TEST_F(common_envelope, a_giant_sheds_its_envelope_onto_a_star_at_the_cost_of_angular_momentum)
+{
+    // The envelope takes 1.75 times the orbit's specific angular momentum:
+    // a_f = a (Md Ma)^2 / M (1 - 1.75 Me / M)^2 (Mc + Ma) / (Mc Ma)^2 = 1000 (4/3) (1/64) 6.
+    const star_pair pair(star_with(type::sub_giant, 0.5, 1.5), newborn(1), 1000);
+    pair.binary->dynamic_mass_transfer(component(*pair.first), component(*pair.second));
+    EXPECT_FALSE(pair.binary->is_merged());
+    EXPECT_NEAR(pair.binary->get_semi_major_axis(), 125, 1e-9);
+    EXPECT_DOUBLE_EQ(pair.first->get_total_mass(), 0.5);
+}
+
+TEST_F(common_envelope, two_giants_spend_both_envelopes_on_one_orbit)
+{
+    // a_f = Mc1 Mc2 / 2 (M1 M2 / 2a + M1 Me1 / (alpha lambda RL1) + M2 Me2 / (alpha lambda RL2)).
+    const star_pair pair(star_with(type::sub_giant, 0.5, 1.5), star_with(type::sub_giant, 0.4, 1.1),
+                         1000);
+    pair.binary->double_spiral_in();
+    EXPECT_FALSE(pair.binary->is_merged());
+    EXPECT_NEAR(pair.binary->get_semi_major_axis(), 13.2610405, 1e-6);
+    EXPECT_DOUBLE_EQ(pair.first->get_total_mass(), 0.5);
+    EXPECT_DOUBLE_EQ(pair.second->get_total_mass(), 0.4);
+}
+
+TEST_F(common_envelope, magnetic_braking_drains_only_a_nearly_circular_orbit)
+{
+    // Too wide for gravitational waves to matter (a > 6 sqrt(M)).
+    const star_pair pair(newborn(1), newborn(0.9), 10);
+    const real r1 = pair.first->get_r_eff();
+    const real r2 = pair.second->get_r_eff();
+    // -3.8e-30 G Msun / Rsun M^2 sum(R^2.5 / m_other) / a^5, per Myr.
+    const real expected = -3.8e-30 * cgs::G * cgs::m_sun / cgs::r_sun * 1.9 * 1.9 *
+                          (std::pow(r1, 2.5) / 0.9 + std::pow(r2, 2.5) / 1) / std::pow(10, 5) *
+                          cgs::myr;
+    EXPECT_NEAR(pair.binary->magnetic_braking_loss_rate() / expected, 1, 1e-12);
+    EXPECT_NEAR(pair.binary->angular_momentum_timestep() * -expected, 0.1, 1e-12);
+
+    pair.binary->set_orbital_eccentricity(0.002);
+    EXPECT_EQ(pair.binary->magnetic_braking_loss_rate(), 0);
+    EXPECT_EQ(pair.binary->angular_momentum_timestep(), 1000);
+}
+
+TEST_F(common_envelope, a_neutron_star_blows_away_what_it_does_not_keep)
+{
+    const star_pair pair(star_with(type::sub_giant, 0.5, 1.5),
+                         star_with(type::neutron_star, 1.4, 0), 10);
+    const real md = pair.first->get_total_mass();
+    const real ma = pair.second->get_total_mass();
+    pair.binary->set_donor(*pair.first, false);
+    pair.binary->perform_mass_transfer(1e-3, component(*pair.first), component(*pair.second));
+
+    // a' = a (M / M') / [(Md' / Md) (Ma' / Ma)^(1 / eta)]^2, eta the fraction kept.
+    const real md_after = pair.first->get_total_mass();
+    const real ma_after = pair.second->get_total_mass();
+    const real kept = (ma_after - ma) / (md - md_after);
+    ASSERT_GT(kept, 0.5);
+    ASSERT_LT(kept, 1);
+    const real expected = 10 * (md + ma) / (md_after + ma_after) /
+                          square(md_after / md * std::pow(ma_after / ma, 1 / kept));
+    EXPECT_NEAR(pair.binary->get_semi_major_axis() / expected, 1, 1e-12);
+}
+
+}  // namespace
+}  // namespace quillon
