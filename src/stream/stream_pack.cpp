@@ -18,6 +18,8 @@ constexpr std::string_view help = R"(
 //// Options:  -a    write indented text instead
 ////           file  to read [standard input]
 ////
+//// With no file and a terminal on standard input, it prints its usage and ends with status 1.
+////
 //// Example:  gen_plummer -n 10 -s 1 | sed '1a name = root' | hermite_run -t 1 -D 0.5 |
 ////           stream_pack > run.rova && stream_pack -a run.rova
 )";
