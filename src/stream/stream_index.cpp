@@ -5,9 +5,9 @@ using namespace quillon::stream;
 
 constexpr std::string_view help = R"(
 //// stream_index: write to standard output the index of a stream of snapshots, as text or packed
-//// by stream_pack. For each snapshot whose root is named root, and for no other, a line gives its
-//// time and the byte offsets of its start and its end in the input. The generators leave the root
-//// without a name; the example gives it one.
+//// by stream_pack. For each snapshot whose root has a name that starts with root, and for no
+//// other, a line gives its time and the byte offsets of its start and its end in the input. The
+//// generators leave the root without a name; the example gives it one.
 ////
 //// Usage:    stream_index [file]
 ////
