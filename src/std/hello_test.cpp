@@ -1,6 +1,5 @@
 //// hello_test: write a greeting to the error stream, to show that programs run at all.
-////
-//// Options:  none
+//// It has no frame: it ignores every argument, -help too, and so never prints these lines.
 ////
 //// Example:  hello_test
 

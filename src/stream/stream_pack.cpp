@@ -9,14 +9,16 @@ constexpr std::string_view help = R"(
 //// a stream only after -a has turned it back into text. Times, masses, positions and velocities
 //// keep every bit; T and L are kept in single precision.
 ////
-//// For each snapshot whose root is named root, and for no other, a line on the error stream gives
-//// its time and the byte offsets of its start and its end in the output. The generators leave the
-//// root without a name; the example gives it one.
+//// For each snapshot whose root has a name that starts with root, and for no other, a line on the
+//// error stream gives its time and the byte offsets of its start and its end in the output. The
+//// generators leave the root without a name; the example gives it one.
 ////
 //// Usage:    stream_pack [-a] [file]
 ////
 //// Options:  -a    write indented text instead
 ////           file  to read [standard input]
+////
+//// With no file and a terminal on standard input, it prints its usage and ends with status 1.
 ////
 //// Example:  gen_plummer -n 10 -s 1 | sed '1a name = root' | hermite_run -t 1 -D 0.5 |
 ////           stream_pack > run.rova && stream_pack -a run.rova

@@ -1,7 +1,6 @@
 //// tree_io_check: test the snapshot reader and writer. Copies each snapshot to standard
-//// output and prints its outline on the error stream.
-////
-//// Options:  none
+//// output and prints its outline on the error stream, and "Normal exit" at the end.
+//// It takes no options, and ignores any other arguments.
 ////
 //// Example:  gen_nodes -n 2 | tree_io_check
 

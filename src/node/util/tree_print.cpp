@@ -1,7 +1,5 @@
 //// tree_print: print each snapshot on the error stream as an indented tree, with every
-//// mass that is not exactly 1.
-////
-//// Options:  none
+//// mass that is not exactly 1. It takes no options, and ignores any other arguments.
 ////
 //// Example:  gen_nodes -n 2 | attach_daughter -i 1 -j 3 | tree_print
 

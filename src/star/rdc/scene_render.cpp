@@ -25,7 +25,8 @@
 ////           -c, -P, -T  accepted with a value, and ignored
 ////
 //// The status is 1 when the input ends among snapshots to be skipped or a frame number
-//// passes 9999, and 255 for an unknown filter or a camera star that is not there.
+//// passes 9999, and 255 for an unknown filter or a camera star that is not there. An
+//// unknown option prints the usage line on standard output, and the help; the status is 1.
 ////
 //// Example:  gen_plummer -n 200 -s 1 | assign_masses -l 0.5 -u 10 -s 1 | attach_stars -R 1 |
 ////           scene_render -h -Z -3 -z -3 > frame.pov

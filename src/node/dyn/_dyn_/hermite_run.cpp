@@ -1,6 +1,6 @@
-//// hermite_run: integrate the first snapshot with the fourth-order Hermite scheme, direct summation
-//// and block time steps. Snapshots go to standard output; the time, the number of steps and the
-//// kinetic, potential and total energy with its relative drift go to the error stream.
+//// hermite_run: integrate the first snapshot with the fourth-order Hermite scheme, direct
+//// summation and block time steps. Snapshots go to standard output; the time, the number of steps
+//// and the kinetic, potential and total energy with its relative drift go to the error stream.
 ////
 //// The run starts at the root's t, or at the system time if the root has none. The tree must be
 //// flat (see merge_chosen_binaries). External fields are ignored, and stars do not evolve.

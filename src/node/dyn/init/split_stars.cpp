@@ -11,7 +11,7 @@
 ////           -s seed    random seed; 0 takes it from the clock [the same draws in every run]
 ////
 //// -a, -E, -e and -q belong to the -l before them. -i and -s hold from that -l on. A component can
-//// be split in its turn.
+//// be split in its turn. Words that do not begin with - are skipped.
 ////
 //// Example:  gen_plummer -n 10 -i -s 1 | split_stars -l 3 -a 0.05 -e 0.3 -q 0.5 -l 31 -a 0.002
 

@@ -3,7 +3,8 @@
 //// The field is only described: hermite_run does not feel it.
 ////
 //// Options:  -F type    1 point mass, 2 isothermal sphere, 3 disk, 4 custom: from the Log's
-////                      "Oort_A_constant", "Oort_B_constant" and "local_mass_density" [1]
+////                      "Oort_A_constant", "Oort_B_constant" and "local_mass_density";
+////                      other values count as the nearer of 1 and 4 [1]
 ////           -J radius  the Jacobi radius, in virial radii or, for a King model, in its own
 ////                      tidal radii [1 for a King model, else required]
 ////           -c text    add a comment to the snapshot

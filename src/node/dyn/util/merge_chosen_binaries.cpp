@@ -9,6 +9,7 @@
 ////                         0  evenly through the list, such as every fourth for -f 0.25
 ////                         k  the k-th block of the list, such as its second quarter for
 ////                            -o 2 -f 0.25
+////                        below -1, none
 ////
 //// Example:  gen_nodes -n 2 | attach_daughter -i 1 -j 3 | attach_daughter -i 1 -j 4 |
 ////           merge_chosen_binaries
