@@ -2,6 +2,7 @@
 
 #include "physics/stellar_formulas.h"
 #include "star/dstar/binary_chapter.h"
+#include "star/dstar/isolated_binary.h"
 #include "star/dstar/random_population.h"
 #include "star/dstar/time_printers.h"
 #include "support/reports.h"
@@ -72,6 +73,33 @@ TEST(binary_profile, shows_its_state_in_its_brackets)
         print_binary_profile(sample_binary(type), out);
         EXPECT_THAT(out.str(), StartsWith(text));
     }
+}
+
+TEST(double_star, prints_its_status_in_brackets_that_mirror_a_disruption)
+{
+    const working_folder folder;
+    const isolated_binary binary({2, 1, 100, 0});
+    const std::string primary = concat("M = 2\t R = ", binary->get_primary_star().get_r_eff());
+    const std::string secondary = concat("m = 1\t r = ", binary->get_secondary_star().get_r_eff());
+    const std::string head = "status at time = 0\n";
+    const std::string bound_orbit = "a = 100\t e = 0\t v = 0\n";
+
+    EXPECT_EQ(standard_output_of([&] { binary->print_short_status(); }),
+              head + "detached (main_sequence, main_sequence)\n" + primary + '\n' + secondary +
+                  '\n' + bound_orbit);
+
+    binary->get_primary_star().set_special_feature(special_feature::roche_lobe_filling, true);
+    EXPECT_THAT(standard_output_of([&] { binary->print_short_status(); }),
+                testing::HasSubstr("detached [main_sequence, main_sequence)\n"));
+
+    binary->set_binary_type(binary_type::disrupted);
+    EXPECT_EQ(standard_output_of([&] { binary->print_short_status(); }),
+              head + "disrupted )main_sequence, main_sequence(\n" + primary + "\t V = 0\n" +
+                  secondary + "\t v = 0\n");
+
+    binary->set_binary_type(binary_type::merged);
+    EXPECT_EQ(standard_output_of([&] { binary->print_short_status(); }),
+              head + "merged {main_sequence}\n" + primary + "\t V = 0\n");
 }
 
 TEST(binary_chapter, is_read_from_sub_chapters_too)
