@@ -1,6 +1,7 @@
 #include "node/unit_scales.h"
 
 #include <iostream>
+#include <optional>
 
 #include "std/quantities.h"
 
@@ -15,11 +16,11 @@ bool read_unit_scales(const story* star_chapter)
 {
     if (star_scales.all_set()) return true;
     if (!star_chapter) return false;
-    const real mass = getrq(star_chapter, "mass_scale");
-    const real size = getrq(star_chapter, "size_scale");
-    const real time = getrq(star_chapter, "time_scale");
-    if (mass == absent_real || size == absent_real || time == absent_real) return false;
-    star_scales = {mass, size, time};
+    const std::optional<real> mass = find_real_quantity(star_chapter, "mass_scale");
+    const std::optional<real> size = find_real_quantity(star_chapter, "size_scale");
+    const std::optional<real> time = find_real_quantity(star_chapter, "time_scale");
+    if (!mass || !size || !time) return false;
+    star_scales = {*mass, *size, *time};
     return true;
 }
 

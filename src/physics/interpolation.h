@@ -1,10 +1,8 @@
 #pragma once
 
-#include <initializer_list>
-#include <iterator>
 #include <span>
 
-#include "std/real.h"
+#include "std/maths.h"
 
 namespace quillon {
 
@@ -12,14 +10,6 @@ namespace quillon {
 constexpr real interpolate_linearly(real x, real x0, real x1, real y0, real y1)
 {
     return y0 + (x - x0) * (y1 - y0) / (x1 - x0);
-}
-
-/// The coefficients start with the constant term.
-constexpr real polynomial(real x, std::initializer_list<real> coefficients)
-{
-    real sum = 0;
-    for (auto c = std::rbegin(coefficients); c != std::rend(coefficients); ++c) sum = sum * x + *c;
-    return sum;
 }
 
 struct interpolated_value {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "physics/constants.h"
-#include "physics/interpolation.h"
+#include "std/maths.h"
 
 namespace quillon {
 namespace {

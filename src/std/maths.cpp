@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <iostream>
-#include <span>
 
 namespace quillon {
 
@@ -23,13 +22,6 @@ constexpr std::array erfc_numerator{1826.3348842295113, 2898.0293292167657, 2320
 constexpr std::array erfc_denominator{1826.3348842295113, 4958.82756472114,   6089.542423272444,
                                       4429.612803883682,  2094.3843677895397, 661.7361207107654,
                                       137.12559605006223, 17.14980943627608,  1.0};
-
-real polynomial(std::span<const real> coefficients, real x)
-{
-    real sum = 0;
-    for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c) sum = sum * x + *c;
-    return sum;
-}
 
 }  // namespace
 
@@ -52,15 +44,15 @@ real error_function(real x)
 {
     const real a = std::abs(x);
     if (a >= 0.5) return sign_of(x) * (1 - complementary_error_function(a));
-    return 2 * std::numbers::inv_sqrtpi * x * polynomial(erf_numerator, a * a) /
-           polynomial(erf_denominator, a * a);
+    return 2 * std::numbers::inv_sqrtpi * x * polynomial(a * a, erf_numerator) /
+           polynomial(a * a, erf_denominator);
 }
 
 real complementary_error_function(real x)
 {
     if (x < 0) return 2 - complementary_error_function(-x);
     if (x >= 10) return 0;
-    return std::exp(-x * x) * polynomial(erfc_numerator, x) / polynomial(erfc_denominator, x);
+    return std::exp(-x * x) * polynomial(x, erfc_numerator) / polynomial(x, erfc_denominator);
 }
 
 real power_of_two_floor(real a, real b)

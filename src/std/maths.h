@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <span>
+
 #include "std/real.h"
 
 namespace quillon {
@@ -16,6 +19,19 @@ constexpr int sign_of(real x)
 constexpr int compare_reals(real a, real b)
 {
     return (a > b) - (a < b);
+}
+
+/// c0 + c1 x + c2 x^2 + ..., from the coefficients c0, c1, c2 and so on.
+constexpr real polynomial(real x, std::span<const real> coefficients)
+{
+    real sum = 0;
+    for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c) sum = sum * x + *c;
+    return sum;
+}
+
+constexpr real polynomial(real x, std::initializer_list<real> coefficients)
+{
+    return polynomial(x, std::span(coefficients.begin(), coefficients.size()));
 }
 
 real inverse_cosh(real x);

@@ -17,6 +17,12 @@ constexpr real least_eccentricity = 1e-14;
 /// How near to 1 a cosine or an eccentricity must be for the rest to count as rounding noise.
 constexpr real near_one = 1e-12;
 
+/// From the total mass and the specific energy; very large for a parabola.
+real semi_major_axis_of(real mass, real energy)
+{
+    return energy == 0 ? very_large : mass / (2 * std::abs(energy));
+}
+
 /// A unit vector at right angles to the given one.
 vec3 perpendicular_to(const vec3& unit)
 {
@@ -83,7 +89,7 @@ void kepler::snap_to_limiting_orbit()
 
 void kepler::set_shape_from_state(bool report_circularisation)
 {
-    semi_major_axis = energy == 0 ? very_large : total_mass / (2 * std::abs(energy));
+    semi_major_axis = semi_major_axis_of(total_mass, energy);
     if (energy == 0 || angular_momentum == 0) {
         eccentricity = 1;
         periastron = square(angular_momentum) / (2 * total_mass);
@@ -186,7 +192,7 @@ void kepler::setup_orbit_from_elements(real at_time, real mass, real specific_en
     time = at_time;
     total_mass = mass;
     energy = specific_energy;
-    semi_major_axis = energy == 0 ? very_large : mass / (2 * std::abs(energy));
+    semi_major_axis = semi_major_axis_of(mass, energy);
     eccentricity = e;
     periastron = q;
     mean_anomaly = at_mean_anomaly;

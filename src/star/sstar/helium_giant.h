@@ -39,7 +39,8 @@ private:
     void begin_phase(stellar_type origin) override;
     star* go_on_without_envelope() override;
 
-    /// Returns the radius of a helium star of this mass.
+    /// Sets the luminosity, the core radius and the radius from the mass, and returns the radius
+    /// that a helium star of this mass would have without the envelope.
     real compute_surface(bool has_envelope);
     void create_remnant();
 };

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <iostream>
 
-#include "physics/interpolation.h"
 #include "star/record_file.h"
 #include "star/sstar/star_log.h"
 #include "star/sstar/supernova.h"
+#include "std/maths.h"
 
 namespace quillon {
 

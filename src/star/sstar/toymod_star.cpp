@@ -1,10 +1,10 @@
 #include "star/sstar/toymod_star.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 
 #include "node/tree_search.h"
+#include "physics/cluster_formulas.h"
 #include "std/quantities.h"
 
 namespace quillon {
@@ -16,13 +16,11 @@ real estimate_relaxation_time(const node& root)
 {
     const real energy = find_real_quantity(root.get_dyn_chapter(), "potential_energy").value_or(0);
     if (energy >= 0) return 0;
-    const real n = count_leaves(root);
     const real mass = root.get_mass();
-    const real virial_radius = -0.5 * square(mass) / energy;
-    return n * 0.0962 * std::sqrt(cube(virial_radius) / mass) / std::log10(0.4 * n);
+    return relaxation_time(count_leaves(root), mass, virial_radius(mass, energy));
 }
 
-real relaxation_time(const node& root)
+real cluster_relaxation_time(const node& root)
 {
     const std::optional<real> given = find_real_quantity(root.get_dyn_chapter(), "t_relax");
     const real time = given ? *given : estimate_relaxation_time(root);
@@ -57,7 +55,7 @@ star* TOYMOD_star::stellar_wind(real dt)
     if (!get_dynamics_present())
         std::cerr << " No stellar dynamical information present in TOYMOD_star\n";
     const real dm = parameters(model_parameter::toymod_mass_loss_rate) * envelope_mass * dt /
-                    relaxation_time(find_root(*get_node()));
+                    cluster_relaxation_time(find_root(*get_node()));
     return lose_as_wind(std::min(envelope_mass, dm), dt);
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "physics/interpolation.h"
 #include "physics/stellar_formulas.h"
+#include "std/maths.h"
 
 namespace quillon {
 

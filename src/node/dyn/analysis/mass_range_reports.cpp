@@ -5,6 +5,7 @@
 
 #include "node/dyn/analysis/lagrangian_radii.h"
 #include "node/tree_search.h"
+#include "physics/cluster_formulas.h"
 #include "std/quantities.h"
 
 namespace quillon {
@@ -136,11 +137,8 @@ void print_relaxation_time(const dyn& root, mass_range range, real potential, bo
     real mass = 0;
     for (const dyn* one : stars) mass += one->get_mass();
 
-    const real r_virial = potential < 0 ? -square(mass) / (2 * potential) : 0;
-    const real coulomb_logarithm = std::log10(0.4 * n);
-    const real t_relax = coulomb_logarithm > 0 && mass > 0
-                             ? 0.0962 * n * std::sqrt(cube(r_virial) / mass) / coulomb_logarithm
-                             : 0;
+    const real r_virial = potential < 0 ? virial_radius(mass, potential) : 0;
+    const real t_relax = n > 2 && mass > 0 ? relaxation_time(n, mass, r_virial) : 0;
     if (verbose)
         std::cerr << "    r_virial = " << length_nbody_to_parsec(r_virial) << '\n'
                   << "    t_relax = " << time_nbody_to_myr(t_relax) << '\n';

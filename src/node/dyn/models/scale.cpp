@@ -8,6 +8,7 @@
 #include "node/dyn/models/field_setup.h"
 #include "node/dyn/models/initial_state.h"
 #include "node/tree_search.h"
+#include "physics/cluster_formulas.h"
 #include "std/errors.h"
 #include "std/maths.h"
 #include "std/options.h"
@@ -72,7 +73,7 @@ public:
             const system_energies measured = energies(root, eps_sq);
             pot_int = measured.potential;
             kin = measured.kinetic;
-            r_virial = -0.5 * square(mass) / pot_int;
+            r_virial = virial_radius(mass, pot_int);
         }
         setup_external_fields_from_story(root, false);
         find_external_potential();
@@ -196,7 +197,7 @@ private:
         debug("kin = ", kin, ",  ke = ", measured.kinetic);
         debug("p_ext = ", pot_ext, ",  (ke-com_kin)/(pe_int+vir) = ",
               (measured.kinetic - com_kin) / (measured.potential + external_virial));
-        debug("-0.5*mass*mass/pe_int = ", -0.5 * square(mass) / measured.potential);
+        debug("-0.5*mass*mass/pe_int = ", virial_radius(mass, measured.potential));
     }
 
     dyn& root;
