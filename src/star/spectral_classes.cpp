@@ -2,9 +2,9 @@
 #include <array>
 #include <cmath>
 
-#include "physics/interpolation.h"
 #include "star/name_table.h"
 #include "star/vocabulary.h"
+#include "std/maths.h"
 
 namespace quillon {
 namespace {
