@@ -25,6 +25,8 @@ void super_giant::evolve_to(real time)
     if (core_follows_luminosity()) {
         move_core_boundary(core_mass_at_luminosity(relative_mass, luminosity, 0.1804));
     } else {
+        // A step that starts at or after the end of the growth brings the CO core up to the core,
+        // and no further.
         const real growth_time = COcore_growth_end_age - (relative_age - dt);
         COcore_mass += (core_mass - COcore_mass) * (dt < growth_time ? dt / growth_time : 1);
     }
