@@ -6,6 +6,7 @@
 
 #include "node/dyn/analysis/mass_radii.h"
 #include "node/dyn/centers.h"
+#include "node/labels.h"
 #include "star/observe/leaf_star.h"
 #include "std/errors.h"
 #include "std/quantities.h"
@@ -97,7 +98,11 @@ void print_stellar_type_zones(const dyn& root)
     std::vector<std::array<int, stellar_type_count>> counts(zones.count());
     for (const dyn& top : daughters(root)) {
         const auto type = type_of_top_node(top);
-        if (!type) return report_missing_star(top);
+        if (!type) {
+            // The section ends here, and leaves the line open.
+            std::cerr << "    No stellar information found for: " << format_label(top);
+            return;
+        }
         if (*type >= stellar_type::proto_star)
             ++counts[zones.zone_of(top)][static_cast<int>(*type)];
     }

@@ -83,11 +83,13 @@ void take_option(const option& given, zone_options& options)
     }
 }
 
-void project_leaves(dyn& root, int axis)
+/// Every node below the root, so that the members of a binary lie in the plane too and the bound
+/// test sees what an observer would.
+void project_nodes(dyn& root, int axis)
 {
-    for (dyn& leaf : leaves(root)) {
-        leaf.set_pos(projected(leaf.get_pos(), axis));
-        leaf.set_vel(projected(leaf.get_vel(), axis));
+    for (dyn& member : descendants(root)) {
+        member.set_pos(projected(member.get_pos(), axis));
+        member.set_vel(projected(member.get_vel(), axis));
     }
 }
 
@@ -114,7 +116,7 @@ void zone_report(dyn& root, const zone_options& options)
     if (options.new_center)
         store_density_center_and_core(root, bound.emplace(root), options.reducer);
     if (is_axis(options.axis)) {
-        project_leaves(root, options.axis);
+        project_nodes(root, options.axis);
         bound.reset();
     }
     if (!bound) bound.emplace(root);

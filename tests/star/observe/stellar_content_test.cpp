@@ -3,6 +3,7 @@
 #include "node/tree_search.h"
 #include "star/observe/band_radii.h"
 #include "star/observe/double_stars.h"
+#include "star/observe/lagrangian_zones.h"
 #include "star/observe/leaf_star.h"
 #include "star/observe/massive_stars.h"
 #include "star/observe/remarkable_stars.h"
@@ -24,6 +25,17 @@ TEST(leaf_star_profile, takes_the_radius_from_a_chapter_in_kelvin)
     EXPECT_EQ(profile.total_mass, 1);
     EXPECT_EQ(profile.lum_class, lum_class::V);
     EXPECT_EQ(get_leaf_star_profile(*root).stellar_type, stellar_type::not_a_star);
+}
+
+TEST(stellar_type_zones, end_on_an_open_line_at_a_top_level_leaf_without_a_type)
+{
+    const auto root = tree_from<dyn>(cluster(dwarf("1") + particle({"2"}) + dwarf("3")));
+    const bool evolving = dyn::get_use_sstar();
+    dyn::set_use_sstar(false);
+    const captured_errors report;
+    print_stellar_type_zones(*root);
+    dyn::set_use_sstar(evolving);
+    EXPECT_EQ(report.text(), "    No stellar information found for: 2");
 }
 
 TEST(band_radii, walk_outwards_in_the_logarithm_of_the_light_and_leave_out_black_holes)

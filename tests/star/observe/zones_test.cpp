@@ -171,6 +171,22 @@ TEST(zone_table, measures_binaries_and_the_centre_in_the_plane_of_projection)
                                       0, "  density_center_pos = 0 0 50\n");
     EXPECT_THAT(output_of("zone_table -a 2 -N 2 -o", input),
                 HasSubstr("rm_1 = 1.000000\nrm_2 = 2.000000\n"));
+
+    // Seen along z, a binary's height does not tell whether it is bound: at a height of 10 it
+    // would have too little potential energy to hold its speed of 1.
+    const auto seen_from_above = [](real height) {
+        const std::string members = tight_binary("1", {0.5, 0, height}, {0, 1, 0}) +
+                                    dwarf("2", 1, {}) + dwarf("3", 1, {-0.8, 0, 0});
+        outcome result = run("zone_table -a 2 -C 0 -N 2 -o",
+                             cluster(members, 0, "  density_center_pos = 0 0 0\n"));
+        const std::size_t date = result.out.find(" ===>");  // The runs may be a second apart.
+        result.out.erase(date, result.out.find('\n', date) - date);
+        return result;
+    };
+    const outcome in_the_plane = seen_from_above(0), high = seen_from_above(10);
+    EXPECT_THAT(in_the_plane.out, HasSubstr("rn_1 = 0.500000\nrn_2 = 0.800000\n"));
+    EXPECT_EQ(high.err, in_the_plane.err);
+    EXPECT_EQ(high.out, in_the_plane.out);
 }
 
 TEST(zone_report, finds_the_core_of_a_plummer_model_and_lists_its_escaper)
