@@ -28,6 +28,28 @@ TEST(orbits, roche_lobes_match_the_published_table_and_their_limits)
     EXPECT_EQ(roche_lobe_radius_of_orbit(2, 0, 1), 0);
 }
 
+TEST(orbits, kepler_iteration_stops_on_a_small_or_negative_correction)
+{
+    struct case_row {
+        real eccentricity, mean_anomaly, anomaly;
+    };
+    // Worked by hand from the series start, one Newton step and the signed stopping rule. At
+    // e = 0.9 a negative correction ends the iteration before the equation is solved.
+    for (const auto& [e, mean, expected] :
+         {case_row{0, 1, 1}, case_row{0.3, 1, 1.2880913132148264},
+          case_row{0.9, 0.2, 0.9306328046003058}, case_row{0.95, 3, 3.0689499194089813}})
+        EXPECT_NEAR(eccentric_anomaly(e, mean), expected, 1e-12) << "e = " << e;
+}
+
+TEST(orbits, speed_at_infinity_is_left_by_the_kinetic_energy_above_binding)
+{
+    // Two 1 Msun stars 10 Rsun apart are just unbound at 138.06 km/s.
+    EXPECT_NEAR(relative_speed_at_infinity(500, 10, 1, 1), 339.8078501153263, 1e-9);
+    EXPECT_EQ(relative_speed_at_infinity(100, 10, 1, 1), 0);
+    EXPECT_EQ(relative_speed_at_infinity(138, 10, 1, 1), 0);
+    EXPECT_GT(relative_speed_at_infinity(138.1, 10, 1, 1), 0);
+}
+
 TEST(orbits, random_separations_have_the_time_average)
 {
     constexpr int draws = 40000;
