@@ -41,5 +41,23 @@ TEST(polin, is_exact_for_a_cubic_from_any_starting_point)
     for (const real x : {-3.0, 0.4, 2.2, 5.0}) EXPECT_NEAR(polin(xs, ys, x).value, cubic(x), 1e-11);
 }
 
+TEST(polin, estimates_its_error_by_the_last_correction_on_the_path_from_the_nearest_point)
+{
+    struct case_row {
+        real x, value, error;
+    };
+    // Worked by hand through the tableau for exp at 0, 1, 2, 3 and 4.
+    const std::array<real, 5> xs{0, 1, 2, 3, 4};
+    const std::array<real, 5> ys{1, std::exp(1.0), std::exp(2.0), std::exp(3.0), std::exp(4.0)};
+    for (const auto& [x, value, error] : {case_row{0.3, 1.1572240700829544, -0.3501050116939248},
+                                          case_row{1.4, 4.143457993638064, 0.19526554029116477},
+                                          case_row{2.6, 13.356538100479272, -0.3626360033978776},
+                                          case_row{3.9, 49.59201625083137, -0.1801193851011695}}) {
+        const interpolated_value found = polin(xs, ys, x);
+        EXPECT_NEAR(found.value, value, 1e-12) << "x = " << x;
+        EXPECT_NEAR(found.error, error, 1e-12) << "x = " << x;
+    }
+}
+
 }  // namespace
 }  // namespace quillon
