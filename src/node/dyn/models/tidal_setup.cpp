@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iostream>
+#include <optional>
 
 #include "node/dyn/models/initial_state.h"
 #include "std/errors.h"
@@ -29,15 +30,19 @@ std::string_view name_of(tidal_field_type type)
     return names.at(number_of(type));
 }
 
-/// The form of a tide, apart from its strength alpha1.
+/// The form of a tide, apart from its strength alpha1. alpha3 is alpha1 * numerator / denominator,
+/// worked out in that order; without its own ratio, omega^2 is alpha3.
 struct tidal_shape {
-    real alpha3_over_alpha1;
-    real omega_sq_over_alpha1;
+    real alpha3_numerator;
+    real alpha3_denominator;
+    std::optional<real> omega_sq_over_alpha1;
+
+    constexpr real alpha3_over_alpha1() const { return alpha3_numerator / alpha3_denominator; }
 };
 
 /// Of the types from point_mass to disk.
 constexpr std::array<tidal_shape, 3> standard_shapes{
-    {{-1.0 / 3, -1.0 / 3}, {-0.5, -0.5}, {-4.001547350921179, 0.25 * -2.2}}};
+    {{-1, 3, std::nullopt}, {-0.5, 1, std::nullopt}, {-4.001547350921179, 1, 0.25 * -2.2}}};
 
 [[noreturn]] void refuse_tidal_field()
 {
@@ -56,7 +61,7 @@ tidal_shape custom_shape(const story* log)
     std::cerr << "create custom tidal field from \n    Oort_A = " << a << ",  Oort_B = " << b
               << ",  rho_G = " << density << '\n';
     if (a == 0 || b == 0 || density == 0) refuse_tidal_field();
-    return {(4 * pi * density + 2 * (a * a - b * b)) / (-4 * a * (a - b)), 0.25 * (a / b - 1)};
+    return {4 * pi * density + 2 * (a * a - b * b), -4 * a * (a - b), 0.25 * (a / b - 1)};
 }
 
 /// The type that an anisotropic King model was built for.
@@ -70,7 +75,7 @@ tidal_field_type type_implied_by_model(const story* log, tidal_field_type given,
         return given;
     }
     for (std::size_t k = 0; k < standard_shapes.size(); ++k) {
-        if (!ratio_near_one(ratio, standard_shapes[k].alpha3_over_alpha1)) continue;
+        if (!ratio_near_one(ratio, standard_shapes[k].alpha3_over_alpha1())) continue;
         const auto implied = static_cast<tidal_field_type>(k + 1);
         if (verbose && implied != given) report_forced_tidal_type(implied, ratio);
         return implied;
@@ -106,8 +111,9 @@ void switch_on_tide(const story* log, tidal_field_type type, real r_jacobi, real
                                   ? custom_shape(log)
                                   : standard_shapes.at(number_of(type) - 1);
     const real alpha1 = -mass / cube(r_jacobi);
-    const real alpha3 = alpha1 * shape.alpha3_over_alpha1;
-    const real omega = std::sqrt(alpha1 * shape.omega_sq_over_alpha1);
+    const real alpha3 = alpha1 * shape.alpha3_numerator / shape.alpha3_denominator;
+    const real omega =
+        std::sqrt(shape.omega_sq_over_alpha1 ? alpha1 * *shape.omega_sq_over_alpha1 : alpha3);
     if (!is_finite({alpha1, alpha3, omega})) refuse_tidal_field();
     if (verbose)
         std::cerr << "    alpha1 = " << alpha1 << ",  alpha3 = " << alpha3 << ",  omega = " << omega

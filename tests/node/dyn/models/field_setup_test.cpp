@@ -59,6 +59,31 @@ TEST(tidal_setup, gives_each_galaxy_its_coefficients)
     EXPECT_THAT(errors.text(), HasSubstr("-0.35 does not match any standard value"));
 }
 
+TEST(tidal_setup, works_out_the_coefficients_as_written)
+{
+    // A Jacobi radius of 2.4, for which alpha1 * (-1/3) is not -alpha1 / 3 to the last bit.
+    const tree<dyn> point_mass = cluster_with({{"rova_tidal_field_type", 1}});
+    putrq(point_mass->get_log_chapter(), "initial_rvirial", 0.6);
+    setup_external_fields_from_story(*point_mass, false);
+    const real alpha1 = dyn::field().get_alpha1();
+    EXPECT_EQ(dyn::field().get_alpha3(), -alpha1 / 3);
+    EXPECT_EQ(dyn::field().get_omega(), std::sqrt(-alpha1 / 3));
+
+    const real a = 14.4, b = -12.1, density = 474.137;
+    const tree<dyn> custom = cluster_with({{"rova_tidal_field_type", 4},
+                                           {"Oort_A_constant", a},
+                                           {"Oort_B_constant", b},
+                                           {"local_mass_density", density}});
+    putrq(custom->get_log_chapter(), "initial_rvirial", 0.7);
+    const captured_errors errors;
+    setup_external_fields_from_story(*custom, false);
+    const real custom_alpha1 = dyn::field().get_alpha1();
+    EXPECT_EQ(
+        dyn::field().get_alpha3(),
+        custom_alpha1 * (12.566370614359172 * density + 2 * (a * a - b * b)) / (-4 * a * (a - b)));
+    EXPECT_EQ(dyn::field().get_omega(), std::sqrt(custom_alpha1 * 0.25 * (a / b - 1)));
+}
+
 TEST(tidal_setup, refuses_a_log_that_makes_no_field)
 {
     const auto set_up = [](const tree<dyn>& root) { setup_tidal_from_story(*root, false); };
