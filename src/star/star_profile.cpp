@@ -10,23 +10,35 @@ namespace {
 
 spectral_type remnant_spectral_type(stellar_type type)
 {
+    using enum stellar_type;
     switch (type) {
-    case stellar_type::carbon_star:
-    case stellar_type::helium_star:
-    case stellar_type::helium_giant: return spectral_type::helium_star;
-    case stellar_type::carbon_dwarf:
-    case stellar_type::helium_dwarf:
-    case stellar_type::oxygen_dwarf: return spectral_type::white_dwarf;
-    case stellar_type::xray_pulsar:
-    case stellar_type::radio_pulsar:
-    case stellar_type::neutron_star: return spectral_type::neutron_star;
-    case stellar_type::black_hole: return spectral_type::black_hole;
-    case stellar_type::planet:
-    case stellar_type::brown_dwarf: return spectral_type::brown_dwarf;
-    case stellar_type::disintegrated: return spectral_type::disintegrated;
-    case stellar_type::binary: return spectral_type::binary;
-    default: return spectral_type::none;
+    case carbon_star:
+    case helium_star:
+    case helium_giant: return spectral_type::helium_star;
+    case carbon_dwarf:
+    case helium_dwarf:
+    case oxygen_dwarf: return spectral_type::white_dwarf;
+    case xray_pulsar:
+    case radio_pulsar:
+    case neutron_star: return spectral_type::neutron_star;
+    case black_hole: return spectral_type::black_hole;
+    case planet:
+    case brown_dwarf: return spectral_type::brown_dwarf;
+    case disintegrated: return spectral_type::disintegrated;
+    case binary: return spectral_type::binary;
+    case static_star:
+    case toymod_star:
+    case not_a_star:
+    case proto_star:
+    case main_sequence:
+    case hyper_giant:
+    case hertzsprung_gap:
+    case sub_giant:
+    case horizontal_branch:
+    case super_giant:
+    case thorne_zytkow: return spectral_type::none;
     }
+    return spectral_type::none;  // a number outside the table
 }
 
 bool fills_roche_lobe(const star& source)

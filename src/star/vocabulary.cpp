@@ -115,8 +115,11 @@ stellar_type_summary stellar_type_summary_of(stellar_type type)
     case radio_pulsar:
     case neutron_star: return stellar_type_summary::neutron_remnant;
     case black_hole: return stellar_type_summary::inert_remnant;
-    default: return stellar_type_summary::undefined;
+    case not_a_star:
+    case disintegrated:
+    case binary: return stellar_type_summary::undefined;
     }
+    return stellar_type_summary::undefined;  // a number outside the table
 }
 
 std::string_view stellar_type_summary_name(stellar_type_summary summary)
@@ -165,13 +168,35 @@ std::string_view mass_transfer_type_short_name(mass_transfer_type type)
 
 supernova_type supernova_type_of(stellar_type progenitor)
 {
+    using enum stellar_type;
     switch (progenitor) {
-    case stellar_type::hyper_giant: return supernova_type::Ic;
-    case stellar_type::super_giant:
-    case stellar_type::thorne_zytkow: return supernova_type::II;
-    case stellar_type::helium_giant: return supernova_type::Ib;
-    default: return is_white_dwarf_type(progenitor) ? supernova_type::Ia : supernova_type::nat;
+    case hyper_giant: return supernova_type::Ic;
+    case super_giant:
+    case thorne_zytkow: return supernova_type::II;
+    case helium_giant: return supernova_type::Ib;
+    case carbon_dwarf:
+    case helium_dwarf:
+    case oxygen_dwarf: return supernova_type::Ia;
+    case static_star:
+    case toymod_star:
+    case not_a_star:
+    case proto_star:
+    case planet:
+    case brown_dwarf:
+    case main_sequence:
+    case hertzsprung_gap:
+    case sub_giant:
+    case horizontal_branch:
+    case carbon_star:
+    case helium_star:
+    case xray_pulsar:
+    case radio_pulsar:
+    case neutron_star:
+    case black_hole:
+    case disintegrated:
+    case binary: return supernova_type::nat;
     }
+    return supernova_type::nat;  // a number outside the table
 }
 
 std::string_view supernova_type_name(supernova_type type)

@@ -35,24 +35,39 @@ star_look remnant_look(const scene_star& drawn, real unit_size)
     const real vividness = cusp(v, most_vivid_v, faintest_v - brightest_v);
     const real size = unit_size * (faintest_v - v) / (faintest_v - brightest_v);
 
+    using enum stellar_type;
     switch (drawn.type) {
-    case stellar_type::carbon_star:
-    case stellar_type::helium_star:
-    case stellar_type::helium_giant: return {{0, vividness, 0}, size};
-    case stellar_type::carbon_dwarf:
-    case stellar_type::helium_dwarf:
-    case stellar_type::oxygen_dwarf: return {{vividness, 0, 0}, size};
-    case stellar_type::thorne_zytkow: return {{1, 0, 0}, size};
-    case stellar_type::xray_pulsar:
-    case stellar_type::radio_pulsar:
-    case stellar_type::neutron_star: {
+    case carbon_star:
+    case helium_star:
+    case helium_giant: return {{0, vividness, 0}, size};
+    case carbon_dwarf:
+    case helium_dwarf:
+    case oxygen_dwarf: return {{vividness, 0, 0}, size};
+    case thorne_zytkow: return {{1, 0, 0}, size};
+    case xray_pulsar:
+    case radio_pulsar:
+    case neutron_star: {
         if (!(drawn.radius > 0)) return {};
         const real blue = -0.3 * std::log10(std::min<real>(drawn.radius, 1));
         return {{1, 0, blue}, unit_size * blue};
     }
-    case stellar_type::black_hole: return {{1, 1, 1}, unit_size * drawn.surface.mass};
-    default: return {};
+    case black_hole: return {{1, 1, 1}, unit_size * drawn.surface.mass};
+    case static_star:
+    case toymod_star:
+    case not_a_star:
+    case proto_star:
+    case planet:
+    case brown_dwarf:
+    case main_sequence:
+    case hyper_giant:
+    case hertzsprung_gap:
+    case sub_giant:
+    case horizontal_branch:
+    case super_giant:
+    case disintegrated:
+    case binary: return {};
     }
+    return {};  // a number outside the table
 }
 
 }  // namespace

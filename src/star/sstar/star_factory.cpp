@@ -44,8 +44,11 @@ std::unique_ptr<single_star> make_star_of_type(stellar_type type)
     case stellar_type::neutron_star: return std::make_unique<neutron_star>();
     case stellar_type::black_hole: return std::make_unique<black_hole>();
     case stellar_type::disintegrated: return std::make_unique<disintegrated>();
-    default: return nullptr;
+    case stellar_type::static_star:
+    case stellar_type::not_a_star:
+    case stellar_type::binary: return nullptr;
     }
+    return nullptr;  // a number outside the table
 }
 
 }  // namespace quillon

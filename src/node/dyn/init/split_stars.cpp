@@ -11,7 +11,9 @@
 ////           -s seed    random seed; 0 takes it from the clock [the same draws in every run]
 ////
 //// -a, -E, -e and -q belong to the -l before them. -i and -s hold from that -l on. A component can
-//// be split in its turn. Words that do not begin with - are skipped.
+//// be split in its turn. Its name is that of the leaf with 1 or 2 appended, so after -l 56, -l 562
+//// splits the second component of 56, not particle 562: give -i to name them 56a and 56b. Words
+//// that do not begin with - are skipped.
 ////
 //// Example:  gen_plummer -n 10 -i -s 1 | split_stars -l 3 -a 0.05 -e 0.3 -q 0.5 -l 31 -a 0.002
 

@@ -43,9 +43,11 @@
 ////                        with a number from 1 to 3 [Thermal_Distribution]
 ////           -v exponent  of that power law [must be given]
 ////
-//// A name overrides a number, and the Equal distributions give their lower limit. Drawing two
-//// stars that fit in no orbit within the limits is an error, and so is any mass outside 1e-12 to
-//// 1e6. An unknown name after -F ends the program with status 255.
+//// A name overrides a number, and the Equal distributions give their lower limit. Equal_ecc needs
+//// -e, since without it the lower eccentricity is unset (the other laws take 0), and Equal_sma
+//// needs -a and -A equal; otherwise they end the program with status 1. Drawing two stars that fit
+//// in no orbit within the limits is an error, and so is any mass outside 1e-12 to 1e6. An unknown
+//// name after -F ends the program with status 255.
 ////
 //// Example:  Duet -R -n 100 -m 1 -T 13500 -s 1 2> duet.log && tail Duet.data
 
