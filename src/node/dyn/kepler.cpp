@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 
 #include "std/errors.h"
 #include "std/maths.h"
@@ -14,8 +15,11 @@ namespace {
 
 /// Below this, an eccentricity is rounding noise.
 constexpr real least_eccentricity = 1e-14;
-/// How near to 1 a cosine or an eccentricity must be for the rest to count as rounding noise.
+/// How near to 1 a cosine must be for the rest to count as rounding noise.
 constexpr real near_one = 1e-12;
+/// A quantity is rounding noise when it is no larger than this part of the terms it is made of:
+/// 16 units in their last place, which the few roundings in a state and in its sums stay under.
+constexpr real rounding_noise = 16 * std::numeric_limits<real>::epsilon();
 
 /// From the total mass and the specific energy; very large for a parabola.
 real semi_major_axis_of(real mass, real energy)
@@ -75,16 +79,29 @@ void kepler::initialize_from_pos_and_vel(bool elements_only, bool report_circula
     if (!elements_only) set_phase_from_state();
 }
 
-/// Rounding keeps the energy of a parabola and the angular momentum of a radial orbit just off 0,
-/// where 1 - e has no digits left. As |1 - e^2| is the product of two numbers that measure these,
-/// the smaller one tells which orbit is meant.
+/// Rounding keeps the energy of a parabola and the angular momentum of a radial orbit just off 0.
+/// Each is taken as 0 where it is lost in the rounding of the terms it is made of: v^2/2 and M/r
+/// for the energy, |r| |v| for |r x v|. Where both are known, but |1 - e^2|, the product of two
+/// numbers that measure them, is lost in the rounding of 1, e has no digits left, and the smaller
+/// one tells which orbit is meant.
 void kepler::snap_to_limiting_orbit()
 {
+    const real speed_squared = square(rel_vel);
+    const bool no_energy =
+        std::abs(energy) <= rounding_noise * std::max(speed_squared / 2, total_mass / separation);
+    const bool no_angular_momentum =
+        angular_momentum <= rounding_noise * separation * std::sqrt(speed_squared);
+    if (no_energy) energy = 0;
+    if (no_angular_momentum) angular_momentum = 0;
+    if (no_energy || no_angular_momentum) return;
+
     const real binding = 2 * std::abs(energy) * separation / total_mass;
     const real turning = square(angular_momentum) / (total_mass * separation);
-    if (binding * turning >= near_one) return;
-    if (binding < near_one || binding < turning) energy = 0;
-    if (turning < near_one || turning <= binding) angular_momentum = 0;
+    if (binding * turning >= rounding_noise) return;
+    if (binding < turning)
+        energy = 0;
+    else
+        angular_momentum = 0;
 }
 
 void kepler::set_shape_from_state(bool report_circularisation)

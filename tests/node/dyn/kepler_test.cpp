@@ -203,6 +203,77 @@ TEST(kepler, nearly_circular_orbits_are_made_circular)
     EXPECT_NEAR(with_eccentricity(0.02).eccentricity, 0.02, 1e-12);
 }
 
+TEST(kepler, rounding_off_a_parabola_or_a_radial_orbit_is_taken_back)
+{
+    // All at r = 1.3 (3, -4, 12) / 13. The speed of escape from there is sqrt(2M / 1.3); the
+    // parabola leaves at cos 0.6 to the radius, so that q = (0.8 r v)^2 / 2M = 0.832 and, as
+    // r = 2q / (1 + cos nu), tan(nu/2) = 0.75. Rounding keeps each zero energy and each zero
+    // |r x v| some 1e-16 off 0.
+    const vec3 r{0.3, -0.4, 1.2}, out = r / 1.3, across{0.8, 0.6, 0};
+    struct limiting_orbit {
+        const char* name;
+        real total_mass;
+        vec3 vel;
+        real energy, periastron, true_anomaly;
+    };
+    const limiting_orbit orbits[] = {
+        {"parabola", 1, std::sqrt(2 / 1.3) * (0.6 * out + 0.8 * across), 0, 0.832,
+         2 * std::atan(0.75)},
+        {"free fall", 7, -std::sqrt(14 / 1.3) * out, 0, 0, -std::pow(1.3, 1.5)},
+        {"bound fall", 1, -0.7 * r, 0.49 * 1.69 / 2 - 1 / 1.3, 0, 0},
+        {"escape", 1, -std::sqrt(2.0) * r, 1.69 - 1 / 1.3, 0, 0},
+    };
+    for (const limiting_orbit& shape : orbits) {
+        SCOPED_TRACE(shape.name);
+        const vec3& v = shape.vel;
+        if (shape.energy == 0) {
+            ASSERT_NE(square(v) / 2 - shape.total_mass / 1.3, 0);
+        }
+        if (shape.periastron == 0) {
+            ASSERT_NE(length(cross(r, v)), 0);
+        }
+
+        const kepler orbit = orbit_through(shape.total_mass, r, v);
+        EXPECT_EQ(orbit.eccentricity, 1);
+        EXPECT_NEAR(orbit.periastron, shape.periastron, 1e-14);
+        EXPECT_NEAR(orbit.energy, shape.energy, 1e-14);
+        EXPECT_EQ(orbit.energy == 0, shape.energy == 0);
+        EXPECT_EQ(orbit.angular_momentum == 0, shape.periastron == 0);
+        const real a = shape.total_mass / (2 * std::abs(shape.energy));
+        const real period = shape.energy < 0 ? two_pi * std::sqrt(cube(a)) : very_large;
+        EXPECT_NEAR(orbit.period, period, 1e-12 * period);
+        if (shape.true_anomaly != 0) {
+            EXPECT_NEAR(orbit.true_anomaly, shape.true_anomaly, 1e-14);
+        }
+    }
+}
+
+TEST(kepler, a_needle_at_periastron_stays_bound)
+{
+    // a = 1 and e = 1 - 2e-13 about a unit mass, at periastron: r = a (1 - e) and
+    // v = sqrt((1 + e) / r). The two terms of the energy, v^2/2 and M/r, are 5e12, and their last
+    // place is 1e-3; so the energy, -M/2a, is known to some parts in a thousand. Allow 1% for it
+    // and for a, 1.5% for the period, 2 pi sqrt(a^3 / M).
+    clear_alternate_solver();
+    const real q = 1.9995116673499069e-13;
+    const kepler needle = orbit_through(1, {q, 0, 0}, {0, 3162663.7917374354, 0});
+    EXPECT_NEAR(needle.energy, -0.5, 0.005);
+    EXPECT_NEAR(needle.period, two_pi, 0.015 * two_pi);
+    EXPECT_NEAR(1 - needle.eccentricity, q, 0.01 * q);
+
+    // Half a period on, at apastron, 2a, where the separation hardly changes with the time.
+    kepler orbit = needle;
+    EXPECT_NEAR(orbit.transform_to_time(10 + pi), 2, 0.04);
+    // A period on, back by periastron. How near depends on the period: a time t from periastron
+    // the pair falls almost radially, with r^3 below 9 M t^2 / 2, and t may be 1.5% of 2 pi.
+    EXPECT_LT(orbit.transform_to_time(10 + two_pi), 0.35);
+    // By the orbit's own period it is at periastron again; 1e-10 of a period later, for which
+    // q << r << a, it has fallen out that way.
+    orbit = needle;
+    const real t = 1e-10 * needle.period;
+    EXPECT_NEAR(orbit.transform_to_time(10 + needle.period + t), std::cbrt(4.5 * t * t), 1e-10);
+}
+
 TEST(kepler, a_fixed_inclination_saves_one_draw)
 {
     kepler orbit = orbit_on(ellipse, 1);
