@@ -235,6 +235,8 @@ TEST_P(every_program, ends_properly_on_bad_input)
         SCOPED_TRACE(what);
         const outcome result = run_on(input);
         if (has_own_format && !program.name.starts_with("import")) continue;
+        // It starts with a 0, which is a whole table of no rows for import_table.
+        if (program.name == "import_table" && what == "a history that is not finite") continue;
         EXPECT_NE(result.status, 0);
         EXPECT_NE(result.err, "");
         EXPECT_THAT(result.out, Not(HasSubstr("(Particle")));
