@@ -36,12 +36,6 @@ void read_hydro_chapter(std::istream& in, const node& n)
         skip_chapter(in, ")Hydro");
 }
 
-/// Whether the input ended inside a closing line, leaving what looks like its abbreviation.
-bool is_cut_short(const std::istream& in, std::string_view closing, std::size_t opening_size)
-{
-    return in.eof() && skip_indent(closing).size() < opening_size;
-}
-
 tree<node> read_particle(std::istream& in, std::string_view opening, const node_recipe& recipe,
                          int level)
 {
@@ -52,8 +46,7 @@ tree<node> read_particle(std::istream& in, std::string_view opening, const node_
 
     for (;;) {
         const std::string_view line = get_line(in);
-        if (chapter_line_matches(particle_closing, line) && !is_cut_short(in, line, opening_size))
-            return particle;
+        if (closes_chapter(in, particle_closing, line, opening_size)) return particle;
 
         if (chapter_line_matches("(Dynamics", line))
             particle->scan_dyn_story(in);
@@ -76,8 +69,8 @@ void skip_particle_chapter(std::istream& in, std::size_t opening_size)
         const std::string_view line = get_skipped_line(in, particle_closing);
         if (chapter_line_matches(particle_opening, line))
             ++open;
-        else if (chapter_line_matches(particle_closing, line))
-            open -= is_cut_short(in, line, opening_size) ? 0 : 1;
+        else if (closes_chapter(in, particle_closing, line, opening_size))
+            --open;
         else if (chapter_line_matches("(Log", line))
             get_indented_chapter(in, line);  // Its free text may look like chapter lines.
     }

@@ -92,17 +92,23 @@ void parse_vector_value(std::string_view line, vec3& value)
     if (line.find('=') != std::string_view::npos) value = split_keyword_line(line).as_vec3();
 }
 
+void refuse_end_of_input(std::string_view closing_line)
+{
+    fatal_error(concat("unexpected end of input, expected '", closing_line, "'"));
+}
+
 std::string_view get_skipped_line(std::istream& in, std::string_view closing_line)
 {
     const std::string_view line = get_line(in);
-    if (line.empty() && in.eof())
-        fatal_error(concat("unexpected end of input, expected '", closing_line, "'"));
+    if (line.empty() && in.eof()) refuse_end_of_input(closing_line);
     return line;
 }
 
 void skip_chapter(std::istream& in, std::string_view closing_line)
 {
-    while (!chapter_line_matches(closing_line, get_skipped_line(in, closing_line))) continue;
+    const std::size_t opening_size = closing_line.size();
+    while (!closes_chapter(in, closing_line, get_skipped_line(in, closing_line), opening_size))
+        continue;
 }
 
 bool expect_line(std::string_view pattern, std::string_view line)

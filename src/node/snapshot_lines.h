@@ -58,11 +58,26 @@ constexpr bool chapter_line_matches(std::string_view pattern, std::string_view l
     return line == pattern || line == pattern.substr(0, 2);
 }
 
-/// Hands each line before `closing_line` to `use`, as a keyword_line.
+/// Ends the program: the input ends before `closing_line`.
+[[noreturn]] void refuse_end_of_input(std::string_view closing_line);
+
+/// Whether the line closes a chapter that opened with a line of `opening_size` characters, after
+/// its indent. A shorter closing line that ends the input is a full one cut short: fatal.
+inline bool closes_chapter(const std::istream& in, std::string_view closing_line,
+                           std::string_view line, std::size_t opening_size)
+{
+    if (!chapter_line_matches(closing_line, line)) return false;
+    if (in.eof() && skip_indent(line).size() < opening_size) refuse_end_of_input(closing_line);
+    return true;
+}
+
+/// Hands each line before `closing_line` to `use`, as a keyword_line. The chapter's opening line
+/// is taken to be as long as `closing_line`.
 template <class Use>
 void read_keyword_lines(std::istream& in, std::string_view closing_line, Use use)
 {
-    for (auto line = get_line(in); !chapter_line_matches(closing_line, line); line = get_line(in))
+    for (auto line = get_line(in); !closes_chapter(in, closing_line, line, closing_line.size());
+         line = get_line(in))
         use(split_keyword_line(line));
 }
 

@@ -16,6 +16,13 @@ bool closes(std::string_view line, const story& chapter)
     return is_chapter_end_line(line) && line.substr(1) == chapter.get_text();
 }
 
+/// Whether the input ends in a closing line cut after its first letter.
+bool is_cut_closing(const std::istream& in, std::string_view line, const story& chapter)
+{
+    const std::string_view title = chapter.get_text();
+    return in.eof() && line.size() == 2 && title.size() > 1 && line[1] == title[0];
+}
+
 story read_chapter(std::istream& in, std::string_view first_line, bool allow_indent, int depth)
 {
     if (!is_chapter_begin_line(first_line))
@@ -25,9 +32,11 @@ story read_chapter(std::istream& in, std::string_view first_line, bool allow_ind
     story chapter = create_chapter(first_line.substr(1));
     while (const auto line = get_story_line(in)) {
         if (closes(allow_indent ? skip_indent(*line) : *line, chapter)) return chapter;
-        if (is_chapter_end_line(*line))
+        if (is_chapter_end_line(*line)) {
+            if (is_cut_closing(in, *line, chapter)) break;
             exit_with_message(concat("get_chapter: closing title ``", line->substr(1),
                                      "'' differs from opening title ``", chapter.get_text(), "''"));
+        }
         if (is_chapter_begin_line(*line))
             add_daughter_story(&chapter, read_chapter(in, *line, false, depth + 1));
         else

@@ -2,40 +2,17 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <sstream>
 
 #include "stream/io.h"
 
 namespace quillon::stream {
 
-namespace {
-
-bool asks_for_help(std::string_view argument)
-{
-    return argument == "-help" || argument == "--help" || argument == "-HELP" ||
-           argument == "--HELP";
-}
-
-[[noreturn]] void print_help(std::string_view help)
-{
-    constexpr std::string_view mark = "////";
-    std::fputs("\n    Quillon version " QUILLON_VERSION "\n\n", stderr);
-    std::istringstream lines{std::string(help)};
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with(mark)) std::fprintf(stderr, "   %s\n", line.c_str() + mark.size());
-    std::fputs("\n", stderr);
-    std::exit(EXIT_SUCCESS);
-}
-
-}  // namespace
-
-command_line::command_line(int argc, char** argv, std::string_view usage, std::string_view help)
+command_line::command_line(int argc, char** argv, std::string_view usage)
     : program_name(argv[0]), arguments(argv + 1, argv + argc), usage_text(usage)
 {
     // A line is held whole, however long it is.
@@ -44,7 +21,6 @@ command_line::command_line(int argc, char** argv, std::string_view usage, std::s
         std::exit(EXIT_FAILURE);
     });
 
-    if (std::any_of(arguments.begin(), arguments.end(), asks_for_help)) print_help(help);
     if (arguments.empty() ? isatty(STDIN_FILENO) != 0
                           : arguments[0].starts_with('-') && !arguments[0].starts_with("-a"))
         refuse_usage();

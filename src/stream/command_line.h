@@ -10,9 +10,10 @@ namespace quillon::stream {
 /// The converters' small counterpart of the program frame: "[-a] [file]".
 class command_line {
 public:
-    /// `usage` follows the program's name on the usage line; the lines of `help` begin with four
-    /// slashes. Answers a request for help, and then does not return.
-    command_line(int argc, char** argv, std::string_view usage, std::string_view help);
+    /// `usage` follows the program's name on the usage line. With no arguments and a terminal on
+    /// standard input, or a first argument that starts with "-" but not with "-a", it prints the
+    /// usage and ends with status 1.
+    command_line(int argc, char** argv, std::string_view usage);
 
     /// Whether the next argument is this flag, which is then used up.
     bool take_flag(std::string_view flag);

@@ -69,6 +69,27 @@ TEST(snapshot, every_truncation_is_refused_whether_read_or_skipped)
     }
 }
 
+TEST(snapshot, says_so_when_the_input_ends_in_what_looks_like_a_short_closing_line)
+{
+    const std::pair<std::string, std::string> closings[] = {
+        {")Log", "get_chapter: new_line == NULL before end of chapter"},
+        {")Dynamics", "error: unexpected end of input, expected ')Dynamics'"},
+        {")Hydro", "error: unexpected end of input, expected ')Hydro'"},
+        {")Star", "error: unexpected end of input, expected ')Star'"},
+        {")Particle", "error: unexpected end of input, expected ')Particle'"},
+    };
+    // Read, or skipped by nodes without stars and gas, for the root and for its daughter.
+    const node_recipe recipes[] = {{create_node}, {create_node, nullptr, nullptr, false}};
+    for (const auto& [closing, message] : closings) {
+        for (const std::size_t at : {sample.find('\n' + closing), sample.rfind('\n' + closing)}) {
+            for (const node_recipe& recipe : recipes) {
+                std::istringstream in(sample.substr(0, at + 3));
+                EXPECT_FATAL(get_particle_tree(in, recipe), message) << closing << at;
+            }
+        }
+    }
+}
+
 TEST(snapshot, accepts_abbreviated_and_indented_chapters_in_any_order)
 {
     const auto root = tree_from(

@@ -132,6 +132,20 @@ TEST(census_programs, report_only_on_stars_and_pass_snapshots_on_when_asked)
         HasSubstr("\n   ms 0 0 0 1 0"));
 }
 
+TEST(census_programs, go_on_past_a_snapshot_without_stars_or_scales)
+{
+    const std::string lit = cluster(binary("p", 1000, 0.5, sun));
+    const std::string plain = particle(
+        {.label = "root", .star_lines = "  mass_scale = -1\n", .daughters = particle({"1"})});
+    for (const std::string program : {"star_census", "binary_census"}) {
+        SCOPED_TRACE(program);
+        const std::string on_stars = report_of(program, lit);
+        const std::string alone = report_of(program, plain);
+        const std::string between = alone.empty() ? "" : alone + '\n';
+        EXPECT_EQ(report_of(program, lit + plain + lit), on_stars + '\n' + between + on_stars);
+    }
+}
+
 TEST(binary_census, sorts_top_level_binaries_by_state_and_types)
 {
     const std::string white_dwarf = star_lines("carbon_dwarf", 0.9, 0.01, 20000, 0);

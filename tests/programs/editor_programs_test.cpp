@@ -59,6 +59,10 @@ TEST(import_table, reads_rows_with_or_without_an_index)
     const tree<dyn> indexed =
         system_from("cat > rows; import_table -imrv -n 1 -F rows", "17 0.5 1 2 3 4 5 6");
     EXPECT_EQ(find_node_by_index(17, *indexed)->get_pos(), (vec3{1, 2, 3}));
+
+    const tree<dyn> empty = system_from("import_table -m -r -v", "0\n");
+    EXPECT_FALSE(empty->has_daughters());
+    EXPECT_EQ(empty->get_mass(), 0);
 }
 
 TEST(insert_black_hole, keeps_the_kinetic_energy_and_the_unit_scales)

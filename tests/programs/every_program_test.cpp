@@ -209,7 +209,8 @@ protected:
 
 TEST_P(every_program, has_help_with_an_example_that_works)
 {
-    if (program.name == "hello_test") return;  // It is a test of having no frame.
+    // The one is a test of having no frame; the others have no help but their usage.
+    if (program.name == "hello_test" || program.name.starts_with("stream_")) return;
     const outcome help = folder.run(program.name + " -help");
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.err, HasSubstr(program.name + ": "));
@@ -235,6 +236,8 @@ TEST_P(every_program, ends_properly_on_bad_input)
         SCOPED_TRACE(what);
         const outcome result = run_on(input);
         if (has_own_format && !program.name.starts_with("import")) continue;
+        // It starts with a 0, which is a whole table of no rows for import_table.
+        if (program.name == "import_table" && what == "a history that is not finite") continue;
         EXPECT_NE(result.status, 0);
         EXPECT_NE(result.err, "");
         EXPECT_THAT(result.out, Not(HasSubstr("(Particle")));

@@ -10,7 +10,6 @@ namespace quillon {
 namespace {
 
 using namespace std::string_literals;
-using testing::HasSubstr;
 
 /// The big-endian double that starts with these two bytes.
 std::string short_double(char first, char second)
@@ -140,11 +139,11 @@ TEST(stream_converters, report_every_failure)
         expect_refusal(command + " lost",
                        "lost: cannot open input: No such file or directory\nRun");
         expect_refusal(command + " one two", "Usage: stream_");
-
-        const outcome help = run(command + " -help");
-        EXPECT_EQ(help.status, 0);
-        EXPECT_THAT(help.err, HasSubstr("\n    Example:  "));
     }
+    // They have no help but their usage.
+    for (const std::string program : {"stream_pack", "stream_index"})
+        for (const char* option : {" -help", " --help", " -HELP"})
+            expect_refusal(program + option, "Usage: " + program + " [");
     expect_refusal("stream_pack -", "Usage: stream_pack [-a] [file.rova] > outfile.rova\n");
     expect_refusal("stream_index -x", "Usage: stream_index [file.rova] > indexfile\n");
 }

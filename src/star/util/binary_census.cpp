@@ -30,15 +30,22 @@ void take_census(hdyn& root, bool follows_another)
     attach_unperturbed_keplers(root);
     share_slow_binary_records(root);
 
+    // Once a snapshot has had stars, the later ones get the report on stars too, but that needs
+    // a mass scale: a snapshot without stars and without one gets the report on no stars.
+    const bool has_stars = has_recorded_stars(root);
+    const bool reports_stars = has_stars || (dyn::get_use_sstar() && star_scales.mass_scale > 0);
     std::optional<stand_in_scales> units;
-    if (has_recorded_stars(root) || dyn::get_use_sstar()) units.emplace();
-    if (has_recorded_stars(root)) {
+    if (reports_stars) units.emplace();
+    if (has_stars) {
         revive_stars(root);
         adddouble_to_tree(root, dyn::get_system_time(), binary_type::detached);
         hdyn::parameters().use_dstar = true;
     }
     if (follows_another) std::cerr << '\n';
+    const bool had_stars = dyn::get_use_sstar();
+    dyn::set_use_sstar(reports_stars);
     print_binary_content(root);
+    dyn::set_use_sstar(had_stars);
 }
 
 }  // namespace

@@ -63,14 +63,14 @@ private:
     std::string word;
 };
 
-/// A root with n daughters, and at least one. Each is made only when its turn comes, so that a
-/// wrong count costs no memory. `read` is given the daughter and its number, from 1.
+/// A root with n daughters. Each is made only when its turn comes, so that a wrong count costs no
+/// memory. `read` is given the daughter and its number, from 1.
 template <class Read>
 tree<dyn> read_daughters(int n, Read read)
 {
     tree<dyn> root = make_node<dyn>();
     daughter_appender top_level(*root);
-    for (int i = 0; i < std::max(n, 1); ++i) read(top_level.append(make_node<dyn>()), i + 1);
+    for (int i = 0; i < n; ++i) read(top_level.append(make_node<dyn>()), i + 1);
     root->set_mass(sum_daughter_masses(*root));
     return root;
 }
@@ -87,7 +87,7 @@ tree<dyn> read_columns(std::istream& in, bool numbered)
     dyn::set_system_time(time);
 
     // An empty table still gives the one particle that a snapshot needs, without mass or motion.
-    tree<dyn> root = read_daughters(n, [&](dyn& particle, int number) {
+    tree<dyn> root = read_daughters(std::max(n, 1), [&](dyn& particle, int number) {
         if (n > 0 && numbered) particle.set_index(number);
         particle.set_mass(n > 0 ? table.next_real("a mass") : 0);
     });

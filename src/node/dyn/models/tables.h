@@ -28,7 +28,8 @@ struct column_order {
 std::ostream& operator<<(std::ostream& out, const column_order& order);
 
 /// Reads n rows of an index (optional), mass, position and velocity; any other order is a fatal
-/// error. Unless n is positive, the table starts with its number of rows.
+/// error. Unless n is positive, the table starts with its number of rows; with none, the root is
+/// alone.
 tree<dyn> read_particle_table(std::istream& in, int n, const column_order& order);
 
 }  // namespace quillon
