@@ -1,8 +1,13 @@
 #include "std/errors.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
 #include <iostream>
+#include <limits>
+#include <string>
 
 #include "std/text.h"
 
@@ -13,6 +18,44 @@ namespace {
 std::string_view or_placeholder(std::string_view message)
 {
     return message.empty() ? " (no text)" : message;
+}
+
+constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+
+std::size_t page_size()
+{
+    return static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// What the system can give without swapping [bytes]; unlimited if it can't say.
+std::size_t memory_of_system()
+{
+    std::ifstream summary("/proc/meminfo");
+    std::string key;
+    for (std::size_t kilobytes = 0; summary >> key >> kilobytes;
+         summary.ignore(std::numeric_limits<std::streamsize>::max(), '\n'))
+        if (key == "MemAvailable:") return kilobytes * 1024;
+
+    // Older systems do not estimate it; the free memory is less.
+    const long pages = sysconf(_SC_AVPHYS_PAGES);
+    return pages > 0 ? static_cast<std::size_t>(pages) * page_size() : unlimited;
+}
+
+/// What is left of this process's address space under its limit [bytes].
+std::size_t room_under_limit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return unlimited;
+    std::size_t pages_in_use = 0;
+    std::ifstream("/proc/self/statm") >> pages_in_use;
+    const std::size_t in_use = pages_in_use * page_size();
+    return limit.rlim_cur > in_use ? limit.rlim_cur - in_use : 0;
+}
+
+/// Asked afresh each time, since other processes come and go.
+std::size_t available_memory()
+{
+    return std::min(memory_of_system(), room_under_limit());
 }
 
 }  // namespace
@@ -41,10 +84,8 @@ void print_refusal(std::string_view action)
 
 void require_memory(std::size_t count, std::size_t bytes_each)
 {
-    static const long pages = sysconf(_SC_PHYS_PAGES);
-    if (pages <= 0) return;
-    const auto memory = static_cast<std::size_t>(pages * sysconf(_SC_PAGESIZE));
-    if (count > memory / bytes_each) fatal_error(concat("not enough memory for ", count, " items"));
+    if (count > available_memory() / bytes_each)
+        fatal_error(concat("not enough memory for ", count, " items"));
 }
 
 }  // namespace quillon

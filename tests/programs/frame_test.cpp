@@ -1,8 +1,20 @@
+#include <unistd.h>
+
+#include <limits>
+
 #include "support/reports.h"
 #include "support/shell.h"
 
 namespace quillon {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool has_address_sanitizer = true;
+#elif defined(__has_feature)
+constexpr bool has_address_sanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool has_address_sanitizer = false;
+#endif
 
 using testing::ContainsRegex;
 using testing::HasSubstr;
@@ -38,6 +50,24 @@ TEST(frame, a_mistyped_command_fails)
     expect_refusal("gen_nodes -n 2.5", "error: option -n needs an integer, not \"2.5\"");
     expect_refusal("gen_nodes -m nan", "error: option -m needs a number");
     expect_refusal("gen_nodes -n 2000000000", "not enough memory");
+}
+
+TEST(frame, asks_for_no_more_memory_than_is_left)
+{
+    if (has_address_sanitizer)
+        GTEST_SKIP() << "the address sanitizer holds more address space than the limit";
+    // Each request fits in the machine's memory, but not in what a limit of 1 GB leaves.
+    const long long total = sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE);
+    const long long bins = std::min<long long>(total / 12 - 1, std::numeric_limits<int>::max());
+    const long long nodes = total / 600 - 1;
+    const std::pair<std::string, std::string> cases[] = {
+        {concat("gen_nodes -n 3 | mass_histogram -b ", bins), concat(bins, " items")},
+        {concat("gen_nodes -n ", nodes), concat(nodes, " items")},
+        // gen_text asks for room for as many particles again, of 600 bytes, as the count doubles.
+        {"head -c 3000000 /dev/zero | tr '\\0' x | gen_text", "1048576 items"},
+    };
+    for (const auto& [command, count] : cases)
+        expect_refusal("ulimit -v 1000000; " + command, "error: not enough memory for " + count);
 }
 
 TEST(frame, help_has_two_levels_and_follows_the_search_path)

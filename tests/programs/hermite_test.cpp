@@ -147,6 +147,7 @@ TEST(hermite_run, refuses_what_it_cannot_integrate)
         {"-d 1e-300", binary, "-t is too long"},
         {"", system_of(binary), "merge_chosen_binaries"},
         {"-e 0", head_on, "at time 2.22144: its time step has shrunk to nothing"},
+        {"-a 1e-300 -t 0.001", binary, "at time 0: its time step has shrunk to nothing"},
         {"-e 0", head_on + head_on, "at time 0: its state is not finite"},
     };
     for (const auto& c : cases)

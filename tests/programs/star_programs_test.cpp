@@ -69,11 +69,33 @@ TEST(star_programs, refuse_what_they_cannot_use)
         {"evolve_star_set -n 0", "-n must be at least 1"},
         {"evolve_star_set", "no snapshot"},
         {"evolve_one_star", "usage: evolve_one_star -M # -R # -T # -t # -S # -s # [-c \"..\"]\n"},
-        {"evolve_one_star -M 1e200", "is beyond the model"},
         {"evolve_one_star -M 0", "must be positive"},
     };
     for (const auto& [command, message] : cases) expect_refusal(command, message);
     EXPECT_EQ(run(nodes + "evolve_star_set").status, 255);
+}
+
+TEST(star_programs, make_stars_only_within_the_range_of_the_fits)
+{
+    const std::string stars = "gen_nodes -n 2 | attach_stars -M 2 -R 1 | ";
+    const auto masses_of = [&](const char* mass) {
+        return concat(stars, "sed 's/\\(M_[a-z]* *=  \\).*/\\1", mass, "/' | ");
+    };
+    const std::pair<std::string, const char*> refused[] = {
+        {"evolve_one_star -M 1e-300 -t 2000", "has a mass of 1e-300 solar masses"},
+        {"evolve_one_star -M 1e200", "has a mass of 1e+200 solar masses"},
+        {"gen_nodes -n 2 | attach_stars -M 1e-12 -R 1", "has a mass of 5e-13 solar masses"},
+        {masses_of("1e-319") + "evolve_star_set", "solar masses"},
+        {masses_of("1e-319") + "attach_stars", "solar masses"},
+        {masses_of("2e6") + "star_census", "has a mass of 4e+06 solar masses"},
+    };
+    for (const auto& [command, message] : refused)
+        expect_refusal(command, concat(message, ", outside 1e-12 to 1e6"));
+
+    // Both limits are stars; the population driver's own check has let its masses through.
+    for (const char* mass : {"1e-12", "1e6"})
+        EXPECT_EQ(run(concat("evolve_one_star -t 0.001 -M ", mass)).status, 0);
+    EXPECT_EQ(run("Duet -M 1.987 -m 1e-12 -a 100 -T 1").status, 0);
 }
 
 TEST(evolve_star_set_program, evolves_members_of_groups_and_never_goes_back)

@@ -25,9 +25,7 @@ void check_zero_age_binary(const zero_age_binary& elements)
 {
     if (!(elements.m_prim > 0 && elements.m_sec > 0))
         fatal_error("the masses of a binary must be above 0");
-    // Far outside the range of the stellar fits, but within that in which they stay finite.
-    const auto [lighter, heavier] = std::minmax(elements.m_prim, elements.m_sec);
-    if (lighter < 1e-12 || heavier > 1e6)
+    if (!is_star_mass_in_range(elements.m_prim) || !is_star_mass_in_range(elements.m_sec))
         fatal_error("the masses of a binary must lie between 1e-12 and 1e6 solar masses");
     if (!(elements.semi_major_axis > 0))
         fatal_error("the semi-major axis of a binary must be above 0");
@@ -43,7 +41,7 @@ isolated_binary::isolated_binary(const zero_age_binary& elements, real time, int
 
     node& pair = *root->get_first_daughter();
     make_binary_components(pair, elements.m_sec / elements.m_prim);
-    attach_stars(*root, time, stellar_type::main_sequence);
+    attach_stars_of_checked_masses(*root, time, stellar_type::main_sequence);
     create_double_star(pair, elements.semi_major_axis, std::max(0.0, elements.eccentricity), time,
                        identity, binary_type::detached);
 }

@@ -1,5 +1,7 @@
 #include "star/sstar/attach.h"
 
+#include <algorithm>
+
 #include "node/labels.h"
 #include "star/record_file.h"
 #include "star/sstar/brown_dwarf.h"
@@ -25,7 +27,15 @@ star_chapter_values take_star_chapter(node& leaf)
     return stored;
 }
 
-void rebuild_star(node& leaf, const star_chapter_values& stored)
+/// A mass that is not positive is left to the star itself to refuse.
+void require_mass_in_range(const node& leaf, real mass)
+{
+    if (mass > 0 && !is_star_mass_in_range(mass))
+        fatal_error(concat("the star of node ", format_label(leaf), " has a mass of ", mass,
+                           " solar masses, outside 1e-12 to 1e6"));
+}
+
+void rebuild_star(node& leaf, const star_chapter_values& stored, bool masses_checked)
 {
     if (stored.m_env < 0 || stored.m_core < 0)
         fatal_error(concat("the star of node ", format_label(leaf), " has a negative mass"));
@@ -34,6 +44,8 @@ void rebuild_star(node& leaf, const star_chapter_values& stored)
     real total_mass = stored.m_env + stored.m_core;
     if (total_mass > stored.m_rel && nearly_equal(total_mass, stored.m_rel, 1e-15))
         total_mass = stored.m_rel;
+    if (!masses_checked && stored.m_rel > 0)
+        require_mass_in_range(leaf, std::max(stored.m_rel, total_mass));
 
     const initial_star start{.type = stored.type,
                              .id = leaf.get_index(),
@@ -48,10 +60,11 @@ void rebuild_star(node& leaf, const star_chapter_values& stored)
     new_single_star(start, leaf).keep_stored_state(stored);
 }
 
-void make_new_star(node& leaf, initial_star start)
+void make_new_star(node& leaf, initial_star start, bool masses_checked)
 {
     if (star_scales.mass_scale <= 0) print_warning("the snapshot has no mass scale");
     const real mass = mass_nbody_to_solar(leaf.get_mass());
+    if (!masses_checked) require_mass_in_range(leaf, mass);
     start.id = leaf.get_index();
     start.m_rel = start.m_tot = mass;
     start.m_core = token_core_mass;
@@ -66,20 +79,30 @@ void make_new_star(node& leaf, initial_star start)
     new_single_star(start, leaf);
 }
 
-}  // namespace
-
-void attach_stars(node& top, real time, stellar_type default_type)
+void attach_stars_with(node& top, real time, stellar_type default_type, bool masses_checked)
 {
     const buffered_records remnant_records;
     for (node& leaf : leaves(top)) {
         if (has_star(leaf)) continue;
         const star_chapter_values stored = take_star_chapter(leaf);
         if (stored.type != stellar_type::not_a_star)
-            rebuild_star(leaf, stored);
+            rebuild_star(leaf, stored, masses_checked);
         else
-            make_new_star(leaf,
-                          {.type = default_type, .t_cur = time, .m_co_core = stored.m_cocore});
+            make_new_star(leaf, {.type = default_type, .t_cur = time, .m_co_core = stored.m_cocore},
+                          masses_checked);
     }
+}
+
+}  // namespace
+
+void attach_stars(node& top, real time, stellar_type default_type)
+{
+    attach_stars_with(top, time, default_type, false);
+}
+
+void attach_stars_of_checked_masses(node& top, real time, stellar_type default_type)
+{
+    attach_stars_with(top, time, default_type, true);
 }
 
 void attach_stars_to_tree(dyn& root, real time, stellar_type default_type)

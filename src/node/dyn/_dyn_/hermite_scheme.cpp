@@ -1,5 +1,8 @@
 #include "node/dyn/_dyn_/hermite_scheme.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "std/maths.h"
 
 namespace quillon {
@@ -38,6 +41,17 @@ real step_rule::choose_step(const higher_derivatives& terms, const force_terms& 
     const bool may_double = (room >= 16 || is_steady) && doubled <= max_step &&
                             std::floor(time / doubled) == time / doubled;
     return may_double ? doubled : h;
+}
+
+bool step_rule::is_lost_in_rounding(real step, const force_terms& force, real other_mass,
+                                    real time) const
+{
+    // A particle whose pulls cancel has no time scale yet, and its step grows from wherever it
+    // starts. Any other needs a step that the clock can add to the longest step, or to the time
+    // if that is more: with less, it would take for ever to get through one longest step.
+    const bool is_steady = is_rounding_noise(force.acc, force, other_mass);
+    const real clock = is_steady ? time : std::max(time, max_step);
+    return !(step > clock * std::numeric_limits<real>::epsilon());
 }
 
 }  // namespace quillon

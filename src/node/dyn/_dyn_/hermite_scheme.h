@@ -50,6 +50,9 @@ struct step_rule {
     /// `other_mass` is that of all the particles that exert the force.
     real choose_step(const higher_derivatives& terms, const force_terms& force, real other_mass,
                      real h, real time) const;
+
+    /// Whether a step that starts at `time` in `force` is too short for the clock ever to get on.
+    bool is_lost_in_rounding(real step, const force_terms& force, real other_mass, real time) const;
 };
 
 }  // namespace quillon

@@ -126,7 +126,8 @@ void hermite_system::begin_step(std::size_t i, const vec3& pos, const vec3& vel,
     if (!is_finite(pos) || !is_finite(vel) || !is_finite(force.acc) || !is_finite(force.jerk) ||
         !std::isfinite(force.pot))
         give_up(i, "state is not finite");
-    if (!(timestep > now * epsilon)) give_up(i, "time step has shrunk to nothing");
+    if (rule.is_lost_in_rounding(timestep, force, particles[i].other_mass, now))
+        give_up(i, "time step has shrunk to nothing");
 
     state_group& group = states[i / lanes];
     const std::size_t lane = i % lanes;

@@ -1,5 +1,6 @@
 #include "node/dyn/models/simple_models.h"
 
+#include <bit>
 #include <cmath>
 #include <istream>
 
@@ -53,7 +54,9 @@ tree<dyn> make_particles_from_text(std::istream& in, real max_speed)
     real column = first_column;
     for (char c = 0; in.get(c);) {
         if (!is_white_space(c)) {
-            require_memory(++count, bytes_per_particle);
+            // Each time the count doubles, room for as many particles again.
+            if (std::has_single_bit(static_cast<unsigned>(++count)))
+                require_memory(count, bytes_per_particle);
             dyn& particle = top_level.append(make_node<dyn>());
             particle.set_index(count);
             particle.set_pos({spacing * line, spacing * column, 0});
