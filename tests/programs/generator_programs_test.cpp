@@ -113,7 +113,21 @@ TEST(gen_king, prints_tables_in_place_of_a_snapshot)
     EXPECT_NEAR(edge[5], 3.131, 0.015);
     EXPECT_NEAR(edge[9], 1, 1e-6);
 
-    EXPECT_THAT(run("gen_king -n 1 -w 3 -T 1").err, testing::StartsWith("1  -2.6"));
+    // The raw table is in King's units: the central density is 1 and the central depth is w0,
+    // so that the mass grows as 4 pi r^2 rho and the potential falls as 9 M / (4 pi r^2).
+    const std::vector<std::string> raw = lines_of(run("gen_king -n 1 -w 3 -T 1").err);
+    ASSERT_GT(raw.size(), 400U);
+    EXPECT_THAT(raw[0], testing::StartsWith("1  -2.6"));
+    const std::vector<real> centre = numbers_in(raw[0]);
+    EXPECT_NEAR(centre.at(6), 1, 1e-4);
+    EXPECT_NEAR(centre.at(7), 3, 1e-4);
+    const std::vector<real> below = numbers_in(raw[299]), at = numbers_in(raw[300]),
+                            above = numbers_in(raw[301]);
+    const real dr = above.at(5) - below.at(5);
+    const real r = at.at(5);
+    EXPECT_NEAR((above.at(9) - below.at(9)) / dr / (4 * pi * square(r) * at.at(6)), 1, 1e-3);
+    EXPECT_NEAR((below.at(7) - above.at(7)) / dr / (9 / (4 * pi) * at.at(9) / square(r)), 1, 1e-3);
+
     EXPECT_THAT(run("gen_king -n 1 -w 3 -T 3").err, HasSubstr("zone 700  r = "));
 }
 
