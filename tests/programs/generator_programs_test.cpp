@@ -82,6 +82,19 @@ TEST(gen_plummer, has_the_speeds_of_an_equilibrium_at_every_radius)
     EXPECT_NEAR(sorted_radii_of(*system_from("gen_plummer -n 2000 -u -r 1 -s 1")).back(), 1, 0.03);
 }
 
+TEST(gen_sphere, fills_the_unit_ball_evenly_when_unscaled)
+{
+    // A share f of the mass lies within f^(1/3), and each velocity component is even on [-1, 1].
+    const tree<dyn> root = system_from("gen_sphere -n 4000 -u -s 1");
+    const std::vector<real> radii = sorted_radii_of(*root);
+    for (const real share : {0.1, 0.5, 0.9})
+        EXPECT_NEAR(radii.at(static_cast<std::size_t>(share * 4000)), std::cbrt(share), 0.015);
+    EXPECT_NEAR(radii.back(), 1, 0.02);
+    real speed_sq = 0;
+    for (const dyn& star : daughters(*root)) speed_sq += square(star.get_vel()) / 4000;
+    EXPECT_NEAR(speed_sq, 1, 0.03);
+}
+
 TEST(gen_king, samples_its_profile)
 {
     // W0 = 7: in core radii the tidal radius is 33.71, and the virial radius 4.833.

@@ -182,5 +182,27 @@ TEST(bound_mass, a_dissolved_cluster_is_lost_and_a_central_one_is_kept)
     EXPECT_EQ(getiq(marks, "esc"), 0);
 }
 
+TEST(bound_mass, a_lost_cluster_is_found_where_its_mass_fell_through_half)
+{
+    // The first pass keeps only the light star, a hundredth of the start: the cluster is lost. Its
+    // centre is taken where the mass, falling from 2.01 to 0.01, went through 1.005.
+    field.set_external_field(0);
+    field.set_plummer(1000, 0, {});
+    dyn::set_ignore_internal(false);
+    dyn::set_system_time(2.5);
+    const tree<dyn> root = make_node<dyn>();
+    add_body(*root, 0.01, {10.2, 0, 0}, {0, 1, 0});
+    for (const real y : {-6, 6}) add_body(*root, 1, {10, y, 0});
+    store_center(*root, "density_center", {{10, 0, 0}, {}});
+
+    refine_cluster_mass(*root);
+    const real share = (1.005 - 2.01) / (0.01 - 2.01);
+    const std::optional<phase_point> center = current_center(*root, "bound_center");
+    ASSERT_TRUE(center);
+    EXPECT_THAT(center->pos, IsNearVector(vec3{10 + 0.2 * share, 0, 0}, 1e-5));
+    EXPECT_THAT(center->vel, IsNearVector(vec3{0, share, 0}, 1e-5));
+    for (const dyn& star : daughters(*root)) EXPECT_EQ(getiq(star.get_dyn_chapter(), "esc"), 1);
+}
+
 }  // namespace
 }  // namespace quillon
