@@ -166,6 +166,7 @@ TEST(generators, lay_out_fixed_figures)
     EXPECT_NEAR(find_node_by_index(2, *text)->get_pos().y, 0.1, 1e-15);
 
     EXPECT_THAT(radii_of(*system_from("gen_king -n 1 -w 5")), ElementsAre(0));
+    EXPECT_THAT(radii_of(*system_from("gen_king -n 1 -w -16")), ElementsAre(0));
     EXPECT_FALSE(system_from("gen_plummer -n 0")->has_daughters());
 }
 
@@ -177,6 +178,7 @@ TEST(generators, refuse_what_gives_no_model)
         {"gen_king -n 0 -w 3", "error: gen_king: n > 0 required"},
         {"gen_king -w 3", "error: gen_king: n > 0 required"},
         {"gen_king -n 5 -w -17", "error: gen_king: must specify w0 < 16"},
+        {"gen_king -n 5 -w 16.01", "error: gen_king: must specify w0 < 16"},
         {"gen_king -n 5 -w 0", "give no model"},
         {"gen_king -n 5 -w 1e-9", "give no model"},
         {"gen_king -n 5 -w 3 -b -1e308", "give no model"},

@@ -121,6 +121,17 @@ TEST(friction, slows_only_the_bound_stars)
     EXPECT_NEAR(drag() / (std::log(40e3) * 0.5 / 100), -0.428, 0.001);
 }
 
+TEST(friction, takes_the_profile_of_the_power_law)
+{
+    // A (r^2 + a^2)^(x/2) within r, for A = 1, a = 1 and x = 1.5, at r = 2.
+    field.set_pl(1, 1, 1.5, {}, 0, 0, 0);
+    EXPECT_NEAR(power_law_mass(2), 3.343701525, 1e-9);
+    EXPECT_NEAR(power_law_density(2), 0.04462352816, 1e-11);
+    EXPECT_NEAR(power_law_potential(2), -2.990697562, 1e-9);
+    field.set_pl_coeff(0);
+    EXPECT_EQ(power_law_mass(2) + power_law_density(2) + power_law_potential(2), 0);
+}
+
 // For a mass ratio of 0.01, the roots of 1/r^2 - 1 = 0.01/(r - 1)^2 and its outer twin.
 TEST(bound_mass, lagrange_points_of_a_point_mass_field)
 {
