@@ -32,6 +32,7 @@ TEST(centers, only_the_mass_center_follows_an_escaper)
     EXPECT_THAT(find_mass_center(*root).pos, IsNearVector(dragged, 1e-12));
     EXPECT_THAT(find_modified_center(*root, 0.9, 30).pos, IsNearVector(clump_pos, 1e-6));
     EXPECT_THAT(find_modified_center(*root, 0.5).vel, IsNearVector(clump_vel, 1e-12));
+    EXPECT_THAT(find_modified_center(*root, 1).pos, IsNearVector(dragged, 1e-12));
     EXPECT_THAT(find_modified_center(*root, 1.5).pos, IsNearVector(dragged, 1e-12));
     EXPECT_EQ(getrq(root->get_dyn_chapter(), "mcom_f"), 1);
 }
