@@ -90,6 +90,22 @@ TEST(mass_range, sees_only_its_own_stars)
     EXPECT_NEAR(mean_stellar_properties(*root, {9, 9}).radius, std::sqrt(0.1), 1e-15);
 }
 
+TEST(mass_range, needs_more_stars_than_the_rank_of_the_neighbour)
+{
+    const auto root = tree_from<dyn>(cluster_of(octahedron(2) + particle(9, {0.1, 0, 0}, {})));
+    const mass_range range{2, 2};
+    const captured_errors errors;
+    const std::vector<real> sixth = compute_density(*root, 6, 7, range);
+    ASSERT_EQ(sixth.size(), 7U);
+    EXPECT_NEAR(sixth[0], 5 / (4 * pi / 3), 1e-12);
+    EXPECT_NEAR(sixth[1], 5 / (4 * pi / 3) / 8, 1e-12);
+    EXPECT_EQ(errors.text(), "");
+
+    // None of the seven has seven others.
+    for (const real density : compute_density(*root, 7, 7, range)) EXPECT_LT(density, 1e-300);
+    EXPECT_EQ(errors.text(), "compute_density: k = 7 >= n = 7\n");
+}
+
 TEST(mass_range, the_full_energy_resolves_binaries)
 {
     const std::string pair =
