@@ -99,11 +99,17 @@ TEST(mass_range, needs_more_stars_than_the_rank_of_the_neighbour)
     ASSERT_EQ(sixth.size(), 7U);
     EXPECT_NEAR(sixth[0], 5 / (4 * pi / 3), 1e-12);
     EXPECT_NEAR(sixth[1], 5 / (4 * pi / 3) / 8, 1e-12);
+    // The second nearest lies at 1 from the centre, and at sqrt(2) from the others.
+    const std::vector<real> second = compute_density(*root, 2, 7, range);
+    EXPECT_NEAR(second[0], 1 / (4 * pi / 3), 1e-12);
+    EXPECT_NEAR(second[6], 1 / (4 * pi / 3 * std::pow(2, 1.5)), 1e-12);
     EXPECT_EQ(errors.text(), "");
 
     // None of the seven has seven others.
     for (const real density : compute_density(*root, 7, 7, range)) EXPECT_LT(density, 1e-300);
     EXPECT_EQ(errors.text(), "compute_density: k = 7 >= n = 7\n");
+    EXPECT_THAT(compute_density(*root, 1, 7, range), testing::Each(0));
+    EXPECT_THAT(errors.text(), testing::EndsWith("\ncompute_density: k = 1 <= 1\n"));
 }
 
 TEST(mass_range, the_full_energy_resolves_binaries)
