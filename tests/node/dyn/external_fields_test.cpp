@@ -198,8 +198,10 @@ TEST(bound_mass, a_lost_cluster_is_found_where_its_mass_fell_through_half)
     // The first pass keeps only the light star, a hundredth of the start: the cluster is lost. Its
     // centre is taken where the mass, falling from 2.01 to 0.01, went through 1.005.
     field.set_external_field(0);
+    field.unset_tidal_field();
     field.set_plummer(1000, 0, {});
     dyn::set_ignore_internal(false);
+    set_friction_coefficient(0);
     dyn::set_system_time(2.5);
     const tree<dyn> root = make_node<dyn>();
     add_body(*root, 0.01, {10.2, 0, 0}, {0, 1, 0});
