@@ -169,6 +169,10 @@ TEST(encounter_rates, find_the_virial_speed_and_the_radius_of_a_cluster_of_suns)
     const std::string_view stars = std::string_view(report).substr(report.find("Stars:"));
     const real virial_speed = std::sqrt(cgs::G * 400 * cgs::m_sun / (4 * cgs::parsec)) / cgs::km;
     EXPECT_NEAR(number_after(report, "r_virial ="), 2, 1e-4);
+    // 0.0962 N (r^3 / M)^(1/2) / log10(0.4 N) in N-body units, where r and M are 1.
+    EXPECT_NEAR(number_after(report, "t_relax =") /
+                    (0.0962 * 400 / std::log10(160) * number_after(report, "[T]:")),
+                1, 0.005);
     EXPECT_NEAR(number_after(stars, "( 400,"), 0.93, 0.06);
     EXPECT_NEAR(number_after(stars, ", 1,") / virial_speed, 1, 0.02);
 }
