@@ -161,6 +161,7 @@ TEST(state_setters, write_their_keys)
     const std::string king = "gen_king -n 2 -w 3 | attach_tidal_field -J 2";
     EXPECT_NEAR(log_value(king, ratio), 2 * 3.131075, 1e-4);
     EXPECT_NEAR(log_value(king + " | attach_tidal_field -J 2", ratio), 2 * 3.131075, 1e-4);
+    EXPECT_NEAR(log_value("gen_king -n 2 -w 3 | attach_tidal_field", ratio), 3.131075, 1e-4);
     EXPECT_EQ(log_value(cluster + " | attach_tidal_field -F 7 -J 3", "rova_tidal_field_type"), 4);
     EXPECT_EQ(log_value(cluster + " | add_power_field -G -x 0", "rova_pl_exponent"), 1.2);
     EXPECT_THAT(run(cluster + " | add_power_field -G").err,

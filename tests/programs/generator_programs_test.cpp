@@ -82,6 +82,19 @@ TEST(gen_plummer, has_the_speeds_of_an_equilibrium_at_every_radius)
     EXPECT_NEAR(sorted_radii_of(*system_from("gen_plummer -n 2000 -u -r 1 -s 1")).back(), 1, 0.03);
 }
 
+TEST(gen_sphere, fills_the_unit_ball_evenly_when_unscaled)
+{
+    // A share f of the mass lies within f^(1/3), and each velocity component is even on [-1, 1].
+    const tree<dyn> root = system_from("gen_sphere -n 4000 -u -s 1");
+    const std::vector<real> radii = sorted_radii_of(*root);
+    for (const real share : {0.1, 0.5, 0.9})
+        EXPECT_NEAR(radii.at(static_cast<std::size_t>(share * 4000)), std::cbrt(share), 0.015);
+    EXPECT_NEAR(radii.back(), 1, 0.02);
+    real speed_sq = 0;
+    for (const dyn& star : daughters(*root)) speed_sq += square(star.get_vel()) / 4000;
+    EXPECT_NEAR(speed_sq, 1, 0.03);
+}
+
 TEST(gen_king, samples_its_profile)
 {
     // W0 = 7: in core radii the tidal radius is 33.71, and the virial radius 4.833.
@@ -113,7 +126,21 @@ TEST(gen_king, prints_tables_in_place_of_a_snapshot)
     EXPECT_NEAR(edge[5], 3.131, 0.015);
     EXPECT_NEAR(edge[9], 1, 1e-6);
 
-    EXPECT_THAT(run("gen_king -n 1 -w 3 -T 1").err, testing::StartsWith("1  -2.6"));
+    // The raw table is in King's units: the central density is 1 and the central depth is w0,
+    // so that the mass grows as 4 pi r^2 rho and the potential falls as 9 M / (4 pi r^2).
+    const std::vector<std::string> raw = lines_of(run("gen_king -n 1 -w 3 -T 1").err);
+    ASSERT_GT(raw.size(), 400U);
+    EXPECT_THAT(raw[0], testing::StartsWith("1  -2.6"));
+    const std::vector<real> centre = numbers_in(raw[0]);
+    EXPECT_NEAR(centre.at(6), 1, 1e-4);
+    EXPECT_NEAR(centre.at(7), 3, 1e-4);
+    const std::vector<real> below = numbers_in(raw[299]), at = numbers_in(raw[300]),
+                            above = numbers_in(raw[301]);
+    const real dr = above.at(5) - below.at(5);
+    const real r = at.at(5);
+    EXPECT_NEAR((above.at(9) - below.at(9)) / dr / (4 * pi * square(r) * at.at(6)), 1, 1e-3);
+    EXPECT_NEAR((below.at(7) - above.at(7)) / dr / (9 / (4 * pi) * at.at(9) / square(r)), 1, 1e-3);
+
     EXPECT_THAT(run("gen_king -n 1 -w 3 -T 3").err, HasSubstr("zone 700  r = "));
 }
 
@@ -139,6 +166,7 @@ TEST(generators, lay_out_fixed_figures)
     EXPECT_NEAR(find_node_by_index(2, *text)->get_pos().y, 0.1, 1e-15);
 
     EXPECT_THAT(radii_of(*system_from("gen_king -n 1 -w 5")), ElementsAre(0));
+    EXPECT_THAT(radii_of(*system_from("gen_king -n 1 -w -16")), ElementsAre(0));
     EXPECT_FALSE(system_from("gen_plummer -n 0")->has_daughters());
 }
 
@@ -150,6 +178,7 @@ TEST(generators, refuse_what_gives_no_model)
         {"gen_king -n 0 -w 3", "error: gen_king: n > 0 required"},
         {"gen_king -w 3", "error: gen_king: n > 0 required"},
         {"gen_king -n 5 -w -17", "error: gen_king: must specify w0 < 16"},
+        {"gen_king -n 5 -w 16.01", "error: gen_king: must specify w0 < 16"},
         {"gen_king -n 5 -w 0", "give no model"},
         {"gen_king -n 5 -w 1e-9", "give no model"},
         {"gen_king -n 5 -w 3 -b -1e308", "give no model"},

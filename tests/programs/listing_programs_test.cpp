@@ -115,6 +115,18 @@ TEST(ascii_plot, draws_a_star_and_its_neighbour_to_scale)
     EXPECT_THAT(run("ascii_plot -n 2147483647", input).err, Not(HasSubstr("nnodes")));
 }
 
+TEST(ascii_plot, marks_neighbours_past_the_ninth_with_letters)
+{
+    std::string grid;
+    for (int k = 0; k < 12; ++k) grid += dwarf(concat(k + 1), 1, {k / 3.0, k % 3 * 1.0, 0});
+    std::string picture;
+    for (const std::string& line : lines_of(run("ascii_plot -n 11 -s 3", cluster(grid)).err))
+        if (line.size() > 50 && line[10] == '|') picture += line.substr(11, 39);
+    for (const char mark : std::string("0123456789ab"))
+        EXPECT_EQ(std::ranges::count(picture, mark), 1) << mark;
+    EXPECT_EQ(picture.find_first_not_of(" 0123456789ab"), std::string::npos) << picture;
+}
+
 TEST(ascii_plot, survives_what_it_cannot_draw)
 {
     for (const std::string& members : {std::string(), dwarf("1"), dwarf("1") + dwarf("2")})

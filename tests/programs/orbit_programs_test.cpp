@@ -127,6 +127,21 @@ TEST(gen_planets, gives_each_star_a_planet_and_every_pair_a_new_orbit)
     }
 }
 
+TEST(gen_planets, draws_the_axis_evenly_in_its_logarithm_whatever_the_eccentricity)
+{
+    // Drawn over a decade, an axis is below (1 + e) times the lower limit for a share
+    // E[ln(1 + e)] / ln 10 of the orbits, which is 0.200 for thermal e up to 0.9.
+    int near_the_lower_limit = 0;
+    for (const measured_orbit& orbit :
+         orbits_from("gen_planets -f 2 -o 3 -l 100 -u 1000 -e 0.9", cluster_of_pairs(true))) {
+        const real drawn = 8 * orbit.a;
+        ASSERT_GT(drawn, 0.99e-4);
+        ASSERT_LT(drawn, 1.01e-3);
+        near_the_lower_limit += drawn < (1 + orbit.e) * 1e-4;
+    }
+    EXPECT_NEAR(near_the_lower_limit / real{pairs}, 0.2, 0.06);
+}
+
 TEST(split_stars, builds_the_orbits_asked_for)
 {
     const outcome result =

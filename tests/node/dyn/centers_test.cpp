@@ -32,6 +32,7 @@ TEST(centers, only_the_mass_center_follows_an_escaper)
     EXPECT_THAT(find_mass_center(*root).pos, IsNearVector(dragged, 1e-12));
     EXPECT_THAT(find_modified_center(*root, 0.9, 30).pos, IsNearVector(clump_pos, 1e-6));
     EXPECT_THAT(find_modified_center(*root, 0.5).vel, IsNearVector(clump_vel, 1e-12));
+    EXPECT_THAT(find_modified_center(*root, 1).pos, IsNearVector(dragged, 1e-12));
     EXPECT_THAT(find_modified_center(*root, 1.5).pos, IsNearVector(dragged, 1e-12));
     EXPECT_EQ(getrq(root->get_dyn_chapter(), "mcom_f"), 1);
 }
@@ -60,15 +61,19 @@ TEST(centers, degenerate_systems_have_a_center)
 
 TEST(centers, density_centers_use_the_stored_densities)
 {
-    const tree<dyn> root = make_node<dyn>();
-    for (const real x : {1, 2, 3, 4}) {
-        story* const chapter = add_body(*root, 1, {x, 0, 0}).get_dyn_chapter();
-        putrq(chapter, "density_time", 0);
-        putrq(chapter, "density", x == 4 ? -5 : std::min(x, 2.0));
-    }
+    dyn::set_system_time(0);
     const captured_errors errors;
-    EXPECT_EQ(find_max_density_center(*root).pos.x, 2);
-    EXPECT_DOUBLE_EQ(find_mean_density_center(*root).pos.x, (1 + 4 * 2 + 4 * 3) / 9.0);
+    // Only the ratios of the densities matter.
+    for (const real unit : {1.0, 1e-3}) {
+        const tree<dyn> root = make_node<dyn>();
+        for (const real x : {1, 2, 3, 4}) {
+            story* const chapter = add_body(*root, 1, {x, 0, 0}).get_dyn_chapter();
+            putrq(chapter, "density_time", 0);
+            putrq(chapter, "density", x == 4 ? -5 : unit * std::min(x, 2.0));
+        }
+        EXPECT_EQ(find_max_density_center(*root).pos.x, 2) << unit;
+        EXPECT_DOUBLE_EQ(find_mean_density_center(*root).pos.x, (1 + 4 * 2 + 4 * 3) / 9.0) << unit;
+    }
     EXPECT_EQ(errors.text(), "");
 
     // Each of the 201 is reported as missing, and the first three as out of date too.

@@ -121,6 +121,17 @@ TEST(friction, slows_only_the_bound_stars)
     EXPECT_NEAR(drag() / (std::log(40e3) * 0.5 / 100), -0.428, 0.001);
 }
 
+TEST(friction, takes_the_profile_of_the_power_law)
+{
+    // A (r^2 + a^2)^(x/2) within r, for A = 1, a = 1 and x = 1.5, at r = 2.
+    field.set_pl(1, 1, 1.5, {}, 0, 0, 0);
+    EXPECT_NEAR(power_law_mass(2), 3.343701525, 1e-9);
+    EXPECT_NEAR(power_law_density(2), 0.04462352816, 1e-11);
+    EXPECT_NEAR(power_law_potential(2), -2.990697562, 1e-9);
+    field.set_pl_coeff(0);
+    EXPECT_EQ(power_law_mass(2) + power_law_density(2) + power_law_potential(2), 0);
+}
+
 // For a mass ratio of 0.01, the roots of 1/r^2 - 1 = 0.01/(r - 1)^2 and its outer twin.
 TEST(bound_mass, lagrange_points_of_a_point_mass_field)
 {
@@ -180,6 +191,30 @@ TEST(bound_mass, a_dissolved_cluster_is_lost_and_a_central_one_is_kept)
     field.set_p_center({10, 0, 0});
     refine_cluster_mass(*root, 1);
     EXPECT_EQ(getiq(marks, "esc"), 0);
+}
+
+TEST(bound_mass, a_lost_cluster_is_found_where_its_mass_fell_through_half)
+{
+    // The first pass keeps only the light star, a hundredth of the start: the cluster is lost. Its
+    // centre is taken where the mass, falling from 2.01 to 0.01, went through 1.005.
+    field.set_external_field(0);
+    field.unset_tidal_field();
+    field.set_plummer(1000, 0, {});
+    dyn::set_ignore_internal(false);
+    set_friction_coefficient(0);
+    dyn::set_system_time(2.5);
+    const tree<dyn> root = make_node<dyn>();
+    add_body(*root, 0.01, {10.2, 0, 0}, {0, 1, 0});
+    for (const real y : {-6, 6}) add_body(*root, 1, {10, y, 0});
+    store_center(*root, "density_center", {{10, 0, 0}, {}});
+
+    refine_cluster_mass(*root);
+    const real share = (1.005 - 2.01) / (0.01 - 2.01);
+    const std::optional<phase_point> center = current_center(*root, "bound_center");
+    ASSERT_TRUE(center);
+    EXPECT_THAT(center->pos, IsNearVector(vec3{10 + 0.2 * share, 0, 0}, 1e-5));
+    EXPECT_THAT(center->vel, IsNearVector(vec3{0, share, 0}, 1e-5));
+    for (const dyn& star : daughters(*root)) EXPECT_EQ(getiq(star.get_dyn_chapter(), "esc"), 1);
 }
 
 }  // namespace

@@ -90,6 +90,28 @@ TEST(mass_range, sees_only_its_own_stars)
     EXPECT_NEAR(mean_stellar_properties(*root, {9, 9}).radius, std::sqrt(0.1), 1e-15);
 }
 
+TEST(mass_range, needs_more_stars_than_the_rank_of_the_neighbour)
+{
+    const auto root = tree_from<dyn>(cluster_of(octahedron(2) + particle(9, {0.1, 0, 0}, {})));
+    const mass_range range{2, 2};
+    const captured_errors errors;
+    const std::vector<real> sixth = compute_density(*root, 6, 7, range);
+    ASSERT_EQ(sixth.size(), 7U);
+    EXPECT_NEAR(sixth[0], 5 / (4 * pi / 3), 1e-12);
+    EXPECT_NEAR(sixth[1], 5 / (4 * pi / 3) / 8, 1e-12);
+    // The second nearest lies at 1 from the centre, and at sqrt(2) from the others.
+    const std::vector<real> second = compute_density(*root, 2, 7, range);
+    EXPECT_NEAR(second[0], 1 / (4 * pi / 3), 1e-12);
+    EXPECT_NEAR(second[6], 1 / (4 * pi / 3 * std::pow(2, 1.5)), 1e-12);
+    EXPECT_EQ(errors.text(), "");
+
+    // None of the seven has seven others.
+    for (const real density : compute_density(*root, 7, 7, range)) EXPECT_LT(density, 1e-300);
+    EXPECT_EQ(errors.text(), "compute_density: k = 7 >= n = 7\n");
+    EXPECT_THAT(compute_density(*root, 1, 7, range), testing::Each(0));
+    EXPECT_THAT(errors.text(), testing::EndsWith("\ncompute_density: k = 1 <= 1\n"));
+}
+
 TEST(mass_range, the_full_energy_resolves_binaries)
 {
     const std::string pair =
@@ -147,6 +169,10 @@ TEST(encounter_rates, find_the_virial_speed_and_the_radius_of_a_cluster_of_suns)
     const std::string_view stars = std::string_view(report).substr(report.find("Stars:"));
     const real virial_speed = std::sqrt(cgs::G * 400 * cgs::m_sun / (4 * cgs::parsec)) / cgs::km;
     EXPECT_NEAR(number_after(report, "r_virial ="), 2, 1e-4);
+    // 0.0962 N (r^3 / M)^(1/2) / log10(0.4 N) in N-body units, where r and M are 1.
+    EXPECT_NEAR(number_after(report, "t_relax =") /
+                    (0.0962 * 400 / std::log10(160) * number_after(report, "[T]:")),
+                1, 0.005);
     EXPECT_NEAR(number_after(stars, "( 400,"), 0.93, 0.06);
     EXPECT_NEAR(number_after(stars, ", 1,") / virial_speed, 1, 0.02);
 }

@@ -25,6 +25,8 @@ TEST(king_profile, has_the_known_concentrations_and_radii)
         EXPECT_NEAR(summary.half_mass_radius / unit, known.half_mass, 1e-5);
         EXPECT_NEAR(profile.shell_enclosing(0.1).radius / unit, known.r10, 1e-5);
         EXPECT_NEAR(profile.shell_enclosing(0.9).radius / unit, known.r90, 3e-5);
+        EXPECT_EQ(profile.shell_enclosing(0).radius, 0);
+        EXPECT_DOUBLE_EQ(profile.shell_enclosing(0).psi, -std::abs(known.w0));
     }
 }
 
