@@ -140,6 +140,26 @@ TEST_F(single_life, magnitudes_follow_the_three_branches_of_the_bolometric_corre
     }
 }
 
+TEST_F(single_life, a_main_sequence_star_has_bolometric_corrections_of_its_own)
+{
+    // Worked out from the three fits, which change at 4452 K and 10840 K.
+    const lone_star subject(newborn(1));
+    const struct {
+        real temperature, correction;
+    } cases[] = {{3000, -3.165741009655399},
+                 {4000, -1.0073866975853283},
+                 {6000, -0.08884370116824108},
+                 {10000, -0.25230026014848483},
+                 {20000, -2.025364408351715}};
+    for (const auto& [temperature, correction] : cases) {
+        SCOPED_TRACE(temperature);
+        subject->set_l_eff(1);
+        subject->set_r_eff(square(5770 / temperature));
+        ASSERT_NEAR(subject->get_t_eff(), temperature, 1e-9 * temperature);
+        EXPECT_NEAR(subject->bolometric_correction(), correction, 1e-9);
+    }
+}
+
 TEST_F(single_life, main_sequence_tracks_rise_from_the_zero_age_values)
 {
     // L / L0 and R / R0 at half and all of the lifetime, worked out from the fits by hand. At 1.334
