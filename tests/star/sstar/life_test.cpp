@@ -185,6 +185,40 @@ TEST_F(single_life, main_sequence_tracks_rise_from_the_zero_age_values)
     }
 }
 
+TEST_F(single_life, giants_shine_and_swell_along_their_tracks)
+{
+    // Worked out from the fits: across the gap the luminosity and radius go geometrically from
+    // the main sequence's end to the giant branch's base; the giants climb as (climb / left)^1.17
+    // and swell by their luminosity; the horizontal branch shrinks by a tenth below 25 Rsun and
+    // tends to 25 Rsun above it. The stars of 2 and 5 Msun fall on either side of both.
+    const struct {
+        real mass;
+        stellar_type type;
+        real age, luminosity, radius;
+    } cases[] = {
+        {2, stellar_type::hertzsprung_gap, 808.5621093247958, 18.97256298385427,
+         3.4753132552666344},
+        {2, stellar_type::sub_giant, 890.9817673182854, 42.32261306200536, 9.086047170093263},
+        {2, stellar_type::horizontal_branch, 963.6593229346164, 76.82247311776227,
+         12.941325388346158},
+        {2, stellar_type::super_giant, 1023.0415014650423, 4067.3148015289066, 179.55883627970968},
+        {5, stellar_type::hertzsprung_gap, 85.69598639800675, 719.704348949438, 12.22962979287684},
+        {5, stellar_type::sub_giant, 90.21410598872876, 826.4554229359546, 49.03316244238332},
+        {5, stellar_type::horizontal_branch, 100.47722277894546, 625.5280662454392,
+         35.24827943168595},
+        {5, stellar_type::super_giant, 121.57192671863064, 2553.7900600318044, 103.08656372114663},
+    };
+    for (const auto& moment : cases) {
+        SCOPED_TRACE(concat(moment.mass, ' ', moment.age));
+        const lone_star subject(newborn(moment.mass));
+        evolve_the_stars(subject.home, moment.age);
+        ASSERT_EQ(subject.type(), moment.type);
+        ASSERT_NEAR(subject->get_t_rel(), moment.age, 1e-9 * moment.age);
+        EXPECT_NEAR(subject->get_l_eff(), moment.luminosity, 1e-8 * moment.luminosity);
+        EXPECT_NEAR(subject->get_radius(), moment.radius, 1e-8 * moment.radius);
+    }
+}
+
 TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fits)
 {
     // A helium star of 1 Msun has log T = 4.7143 and log L = 8.33 log T - 36.8.
@@ -218,6 +252,19 @@ TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fit
     EXPECT_NEAR(dwarf->get_l_eff() / (9.289663868 / std::pow(age - dwarf->total_lifetime(), 1.4)),
                 1, 1e-9);
     EXPECT_NEAR(dwarf->get_radius(), 0.017 - 0.001 * std::log10(age), 1e-12);
+}
+
+TEST_F(single_life, a_helium_star_from_2_5_msun_on_loses_mass_as_0_05_m_to_the_2_5_per_myr)
+{
+    // M - (M^-1.5 + 0.075 dt)^(-2/3), the integral over a step dt of 0.1 Myr.
+    for (const auto& [mass, lost] :
+         {std::pair{5.0, 0.26132923794471985}, {3.0, 0.07549569888316032}, {2.49, 0.0}}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(star_with(stellar_type::helium_star, 0.1, mass - 0.1));
+        subject->evolve_to(0.1);
+        EXPECT_EQ(subject.type(), stellar_type::helium_star);
+        EXPECT_NEAR(subject->get_total_mass(), mass - lost, 1e-12);
+    }
 }
 
 TEST(star_fits, a_phase_loses_its_wind_once_and_never_before_it_begins)
