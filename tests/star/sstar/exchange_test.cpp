@@ -124,6 +124,29 @@ TEST_F(mass_exchange, an_accretor_at_its_limit_swells_to_its_roche_lobe)
     EXPECT_THAT(errors.text(), HasSubstr("(mdot=-1, dt=2)\nmdot (-1) smaller than zero!\n"));
 }
 
+TEST_F(mass_exchange, a_white_dwarf_swells_above_an_eddington_limit_twice_as_high_for_helium)
+{
+    // A dwarf of 0.8 Msun has a radius of 0.010087 Rsun, and in 1e-6 Myr an Eddington limit of
+    // 1.0531e-5 Msun of hydrogen, or twice that of helium.
+    const struct {
+        initial_star donor;
+        real offered;
+        bool swells;
+    } cases[] = {{newborn(1), 0.9e-5, false},
+                 {newborn(1), 1.4e-5, true},
+                 {star_with(type::helium_star, 0.1, 0.9), 1.4e-5, false},
+                 {star_with(type::helium_star, 0.1, 0.9), 2.2e-5, true}};
+    for (const auto& [donor, offered, swells] : cases) {
+        SCOPED_TRACE(offered);
+        const star_pair pair(star_with(type::carbon_dwarf, 0.8, 0), donor, 20);
+        const real radius = pair.first->get_radius();
+        ASSERT_NEAR(radius, 0.010086972480963708, 1e-12);
+        const real lobe = pair.binary->roche_lobe_radius(*pair.first);
+        pair.first->add_mass_to_accretor(offered, 1e-6);
+        EXPECT_EQ(pair.first->get_r_eff(), swells ? lobe : radius);
+    }
+}
+
 TEST_F(mass_exchange, mergers)
 {
     const initial_star neutron = star_with(type::neutron_star, 1.4, 0);
