@@ -259,6 +259,26 @@ TEST_F(mass_exchange, accretion_recycles_a_pulsar_until_it_collapses)
     EXPECT_EQ(pair.first.type(), type::black_hole);
 }
 
+TEST(pulsar_physics, a_dipole_spins_down_as_its_radiation_says)
+{
+    // 1.4 Msun of 15.12 km / 1.4^(1/3), 1e12 G and 0.1 s, worked out from the dipole formula
+    // with the system's constants.
+    const pulsar spinning{.mass = 1.4,
+                          .birth_mass = 1.4,
+                          .radius = neutron_star_radius(1.4),
+                          .log_field = 12,
+                          .period = 0.1};
+    EXPECT_NEAR(spinning.radius, 1.941928369347716e-05, 1e-18);
+    EXPECT_NEAR(spinning.moment_of_inertia() / 1.2717089253676504e+45, 1, 1e-12);
+    EXPECT_NEAR(spinning.period_derivative() / 4.682567079827121e-14, 1, 1e-12);
+    EXPECT_NEAR(spinning.spindown_luminosity(), 1537.545591934039, 1e-8);
+    EXPECT_NEAR(spinning.pulsar_spin_down(1), 0.4076171875, 1e-12);
+    // The death line: 1e12 G stops the pulsar at 2.425 s.
+    EXPECT_FALSE(spinning.is_past_death_line());
+    EXPECT_TRUE(
+        (pulsar{.radius = spinning.radius, .log_field = 12, .period = 2.43}).is_past_death_line());
+}
+
 TEST(pulsar_physics, the_buried_field_only_ever_falls)
 {
     const pulsar spinning{1.4, 1.4, neutron_star_radius(1.4), 12, 0.1};
