@@ -219,6 +219,59 @@ TEST_F(single_life, giants_shine_and_swell_along_their_tracks)
     }
 }
 
+TEST_F(single_life, winds_take_their_share_of_the_phase)
+{
+    // The wind of a phase is lost as (age / length)^6.8: 42 Msun on the main sequence from
+    // 85 Msun on, 0.01 M^2 over the whole life from 8 Msun on, and 0.01 M across the gap below.
+    const struct {
+        real mass, age, mass_left;
+    } cases[] = {{90, 2.815360323642842, 69.48373242277445},
+                 {20, 6.9477715635519095, 19.35420718998937},
+                 {5, 85.81771365141302, 4.999551289705079}};
+    for (const auto& wind : cases) {
+        SCOPED_TRACE(wind.mass);
+        const lone_star subject(newborn(wind.mass));
+        evolve_the_stars(subject.home, wind.age);
+        EXPECT_NEAR(subject->get_total_mass(), wind.mass_left, 1e-9 * wind.mass);
+    }
+}
+
+TEST_F(single_life, a_sub_giant_core_grows_by_the_light_it_gives_or_by_its_luminosity)
+{
+    // From 2.3 Msun on the core gains the hydrogen burnt by L_base (climb / left)^1.17, here
+    // between 30% and 80% of the phase; below, it is 0.146 L^0.143 once that is the larger.
+    const lone_star heavy(newborn(5));
+    evolve_the_stars(heavy.home, 88.32022795358654);
+    ASSERT_EQ(heavy.type(), stellar_type::sub_giant);
+    const real core = heavy->get_m_core();
+    evolve_the_stars(heavy.home, 91.47669134549025);
+    EXPECT_NEAR(heavy->get_m_core() - core, 0.035189992762077016, 1e-12);
+
+    const lone_star light(newborn(2));
+    evolve_the_stars(light.home, 937.251269142386);
+    ASSERT_EQ(light.type(), stellar_type::sub_giant);
+    EXPECT_NEAR(light->get_m_core(), 0.4048882811270263, 1e-12);
+}
+
+TEST_F(single_life, the_response_to_mass_loss_changes_with_the_convective_envelope)
+{
+    // d ln R / d ln M: fully convective stars up to 0.4 Msun, convective envelopes up to 1.5 Msun,
+    // radiative ones above; across the gap, adiabatically 4, and thermally -2 above 0.4 Msun.
+    const struct {
+        real mass, adiabatic, thermal, gap_thermal;
+    } cases[] = {{0.4, -1.0 / 3, 0, 0}, {0.41, 2, 0.9, -2}, {1.5, 2, 0.9, -2}, {1.51, 4, 0.55, -2}};
+    for (const auto& zeta : cases) {
+        SCOPED_TRACE(zeta.mass);
+        const lone_star subject(newborn(zeta.mass));
+        EXPECT_DOUBLE_EQ(subject->zeta_adiabatic(), zeta.adiabatic);
+        EXPECT_EQ(subject->zeta_thermal(), zeta.thermal);
+        subject->become(stellar_type::hertzsprung_gap);
+        ASSERT_EQ(subject.type(), stellar_type::hertzsprung_gap);
+        EXPECT_EQ(subject->zeta_adiabatic(), 4);
+        EXPECT_EQ(subject->zeta_thermal(), zeta.gap_thermal);
+    }
+}
+
 TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fits)
 {
     // A helium star of 1 Msun has log T = 4.7143 and log L = 8.33 log T - 36.8.
