@@ -222,6 +222,22 @@ TEST_F(mass_exchange, a_black_hole_is_large_only_beside_a_living_star)
     EXPECT_DOUBLE_EQ(pair.first->get_radius(), 4.25e-6 * 8.01);
 }
 
+TEST_F(mass_exchange, a_white_dwarf_envelope_ignites_at_its_critical_mass)
+{
+    // 0.00017 M^-0.7 (69.9 R)^2.8 is 7.470e-5 Msun for a core of 0.8 Msun; a flash blows off
+    // all of a step's accretion limit.
+    for (const auto& [envelope, ignites] :
+         {std::pair{7.432707779544558e-05, false}, {7.507408360243497e-05, true}}) {
+        SCOPED_TRACE(envelope);
+        const lone_star dwarf(star_with(type::carbon_dwarf, 0.8, 0));
+        dwarf->add_mass_to_accretor(envelope);
+        ASSERT_EQ(dwarf->get_m_env(), envelope);
+        dwarf->evolve_to(dwarf->get_t_cur() + 1);
+        EXPECT_EQ(dwarf->get_m_env(), ignites ? 0 : envelope);
+        EXPECT_EQ(errors.text().find("thermo_nucleair_flash") != std::string::npos, ignites);
+    }
+}
+
 TEST_F(mass_exchange, a_white_dwarf_has_novae_when_fed_slowly_and_explodes_when_fed_fast)
 {
     const star_pair pair(star_with(type::carbon_dwarf, 1.3, 0), newborn(1), 100);
