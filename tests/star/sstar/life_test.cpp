@@ -286,6 +286,10 @@ TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fit
         real mass, compact_size, size;
     } giants[] = {{0.99, 0.2121242063, 6 * 0.2121242063},
                   {1, helium_size, 150 * helium_size},
+                  {1.99, 0.3995909669791527, 150 * 0.3995909669791527},
+                  {2, 0.4012675210605188, 250 * 0.4012675210605188},
+                  {2.69, 0.5093258398530842, 250 * 0.5093258398530842},
+                  {2.7, 0.5107905690677434, 12 / 2.7},
                   {3, 0.5535366335, 4}};
     for (const auto& giant : giants) {
         SCOPED_TRACE(giant.mass);
