@@ -295,6 +295,37 @@ TEST(pulsar_physics, a_dipole_spins_down_as_its_radiation_says)
         (pulsar{.radius = spinning.radius, .log_field = 12, .period = 2.43}).is_past_death_line());
 }
 
+TEST(pulsar_physics, accretion_spins_a_pulsar_up_or_brakes_it_by_its_fastness)
+{
+    // 1.4 Msun of 15.12 km / 1.4^(1/3) and 1e12 G: a magnetic moment of 2.469e30 G cm^3 and an
+    // Eddington rate of 0.020274 Msun/Myr; worked out from the accretion torque formulas.
+    const pulsar slow{.mass = 1.4,
+                      .birth_mass = 1.4,
+                      .radius = neutron_star_radius(1.4),
+                      .log_field = 12,
+                      .period = 1};
+    // The fastness is held between 0.1 and 0.99; the torque turns negative above 0.9494.
+    for (const auto& [rate, fastness, torque] :
+         {std::tuple{100.0, 0.2821492757084771, 1.1134807870599457},
+          {1e5, 0.1, 1.1493827160493828},
+          {1.0, 0.99, -4.443333333333329}}) {
+        EXPECT_NEAR(slow.fastness_parameter(rate), fastness, 1e-12) << rate;
+        EXPECT_NEAR(slow.dimension_less_accretion_torque(rate), torque, 1e-9) << rate;
+    }
+    EXPECT_NEAR(slow.pulsar_propeller_torque(1e-6, 1e-6), 1.0011705547739218, 1e-12);
+    EXPECT_EQ(slow.pulsar_propeller_torque(1e-4, 1e-6), 1);
+    // Spun up to 0.0019 s (B / 1e9 G)^(6/7) / f^(3/7) at f times the Eddington rate.
+    EXPECT_NEAR(slow.spin_up_to_equilibrium(0.020273732175990152, 1), 0.7082428068598384, 1e-12);
+    pulsar slower = slow;
+    slower.period = 5;
+    EXPECT_NEAR(slower.spin_up_to_equilibrium(0.0020273732175990155, 1), 1.9, 1e-12);
+    EXPECT_EQ(slow.spin_up_to_equilibrium(0.0020273732175990155, 1), 1);
+    EXPECT_NEAR(slow.accretion_luminosity(1e-8, 1), 0.02246767673773257, 1e-14);
+    // A wind of 100 km/s is thrown back up to 1.2558e-9 Msun in a Myr.
+    EXPECT_TRUE(slow.repels(1.25e-9, 1, 100));
+    EXPECT_FALSE(slow.repels(1.26e-9, 1, 100));
+}
+
 TEST(pulsar_physics, the_buried_field_only_ever_falls)
 {
     const pulsar spinning{1.4, 1.4, neutron_star_radius(1.4), 12, 0.1};
