@@ -147,6 +147,15 @@ TEST_F(mass_exchange, a_white_dwarf_swells_above_an_eddington_limit_twice_as_hig
     }
 }
 
+TEST_F(mass_exchange, a_helium_star_takes_no_more_than_its_eddington_limit)
+{
+    // A helium star of 1 Msun has 0.21422 Rsun, and so takes 2.2365e-4 Msun in 1e-6 Myr.
+    const lone_star helium(star_with(type::helium_star, 0.1, 0.9));
+    EXPECT_NEAR(helium->add_mass_to_accretor(0.5, 1e-6), 2.236434178608e-4, 1e-12);
+    EXPECT_EQ(helium->add_mass_to_accretor(1e-4, 1e-6), 1e-4);
+    EXPECT_NEAR(helium->get_total_mass(), 1 + 2.236434178608e-4 + 1e-4, 1e-12);
+}
+
 TEST_F(mass_exchange, mergers)
 {
     const initial_star neutron = star_with(type::neutron_star, 1.4, 0);
