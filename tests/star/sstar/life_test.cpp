@@ -1,6 +1,7 @@
 // Stars that live alone.
 
 #include "physics/stellar_formulas.h"
+#include "star/sstar/tracks.h"
 #include "star/sstar/white_dwarf.h"
 #include "std/quantities.h"
 #include "support/stars.h"
@@ -270,6 +271,20 @@ TEST_F(single_life, the_response_to_mass_loss_changes_with_the_convective_envelo
         EXPECT_EQ(subject->zeta_adiabatic(), 4);
         EXPECT_EQ(subject->zeta_thermal(), zeta.gap_thermal);
     }
+}
+
+TEST_F(single_life, a_sub_giant_responds_as_a_convective_envelope_once_it_is_large)
+{
+    // A sub-giant of 3 Msun starts at 10.75 Rsun and passes 2.4 M^1.56 = 13.32 Rsun on its climb.
+    const lone_star subject(newborn(3));
+    evolve_the_stars(subject.home, 274.52254819683765);
+    ASSERT_EQ(subject.type(), stellar_type::sub_giant);
+    ASSERT_NEAR(subject->get_radius(), 10.750407276976809, 1e-8);
+    EXPECT_EQ(subject->zeta_adiabatic(), 4);
+    evolve_the_stars(subject.home, 298.31693454621234);
+    ASSERT_NEAR(subject->get_radius(), 21.31025540404947, 1e-8);
+    EXPECT_EQ(subject->zeta_adiabatic(),
+              convective_zeta_adiabatic(subject->get_m_core() / subject->get_total_mass()));
 }
 
 TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fits)
