@@ -430,6 +430,26 @@ TEST_F(single_life, proto_stars_become_stars_or_brown_dwarfs)
                                      stellar_type::main_sequence));
 }
 
+TEST_F(single_life, a_proto_star_with_a_stellar_core_reports_how_it_could_split)
+{
+    // A core of 10 Msun by then: the two parts add up to it in the ratio q, at least 1 / 10
+    // apart, and the core's size 2 r bounds the eccentricities by 1 - (1 / 2 m r)^2 and 1 - 2 m r.
+    const lone_star cloud(star_with(stellar_type::proto_star, 0, 10));
+    live(cloud, 2);
+    ASSERT_EQ(cloud.type(), stellar_type::main_sequence);
+    const std::string report = errors.text();
+    const real q = number_after(report, "q = ");
+    const real primary = number_after(report, "mprim = "),
+               secondary = number_after(report, "msec = ");
+    EXPECT_NEAR(primary + secondary, 10, 1e-4);
+    EXPECT_NEAR(secondary / primary, q, 1e-5);
+    EXPECT_NEAR(number_after(report, "a_min = "), 0.1, 1e-9);
+    const real size = 10 * number_after(report, "two_r = ");
+    ASSERT_GT(size, 1);
+    EXPECT_NEAR(number_after(report, "ecc_min = "), 1 - 1 / square(size), 1e-5);
+    EXPECT_NEAR(number_after(report, "ecc_max = "), 1 - size, 1e-4);
+}
+
 TEST_F(single_life, a_toy_star_evaporates_on_the_relaxation_time)
 {
     const lone_star toy(star_with(stellar_type::toymod_star, 0, 2));
