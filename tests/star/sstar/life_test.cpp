@@ -287,6 +287,31 @@ TEST_F(single_life, a_sub_giant_responds_as_a_convective_envelope_once_it_is_lar
               convective_zeta_adiabatic(subject->get_m_core() / subject->get_total_mass()));
 }
 
+TEST_F(single_life, a_super_giant_grows_its_carbon_core_for_five_eighths_of_the_phase_from_5_msun)
+{
+    // For 5 Msun the phase runs from 118.53 to 124.61 Myr; the carbon-oxygen core grows until
+    // 122.33 Myr, and then the core follows the luminosity, sqrt(L / 47488 + 0.1804) + 0.015 below
+    // 15725 Lsun and L / (46818 M^0.25) + 0.46 above. Stripped while the core grows, the star
+    // goes on as a helium giant; afterwards it is a white dwarf.
+    const struct {
+        real age, luminosity, core;
+        stellar_type stripped;
+    } cases[] = {
+        {118.83637993397079, 1285.7091953073245, 0, stellar_type::helium_giant},
+        {123.39562457507053, 6206.404563471483, 0.5727581610144522, stellar_type::carbon_dwarf},
+        {124.55063321748247, 27466.39089852133, 0.8523252301695667, stellar_type::carbon_dwarf}};
+    for (const auto& moment : cases) {
+        SCOPED_TRACE(moment.age);
+        const lone_star subject(newborn(5));
+        evolve_the_stars(subject.home, moment.age);
+        ASSERT_EQ(subject.type(), stellar_type::super_giant);
+        EXPECT_NEAR(subject->get_l_eff(), moment.luminosity, 1e-8 * moment.luminosity);
+        if (moment.core > 0) EXPECT_NEAR(subject->get_m_core(), moment.core, 1e-12);
+        subject->reduce_mass(subject->get_m_env());
+        EXPECT_EQ(subject.type(), moment.stripped);
+    }
+}
+
 TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fits)
 {
     // A helium star of 1 Msun has log T = 4.7143 and log L = 8.33 log T - 36.8.
