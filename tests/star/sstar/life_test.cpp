@@ -287,6 +287,28 @@ TEST_F(single_life, a_sub_giant_responds_as_a_convective_envelope_once_it_is_lar
               convective_zeta_adiabatic(subject->get_m_core() / subject->get_total_mass()));
 }
 
+TEST_F(single_life, cores_start_the_gap_by_their_fit_and_burn_helium_at_half_the_light)
+{
+    // (0.11 M^1.2 + 7e-5 M^4) / (1 + 2e-4 M^3) as the gap begins, 1e-6 Myr after the main
+    // sequence ends.
+    for (const auto& [mass, age, core] : {std::tuple{1.0, 8497.491419008978, 0.11004799040191962},
+                                          {5.0, 85.20907838438171, 0.7830256720035786}}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(newborn(mass));
+        evolve_the_stars(subject.home, age);
+        ASSERT_EQ(subject.type(), stellar_type::hertzsprung_gap);
+        EXPECT_NEAR(subject->get_m_core(), core, 1e-7);
+    }
+    // On the horizontal branch the core grows by half of the light over 0.7 of the nuclear time,
+    // here from 20% to 70% of the phase of a star of 5 Msun.
+    const lone_star subject(newborn(5));
+    evolve_the_stars(subject.home, 97.89790742004756);
+    ASSERT_EQ(subject.type(), stellar_type::horizontal_branch);
+    const real core = subject->get_m_core();
+    evolve_the_stars(subject.home, 110.79448421453709);
+    EXPECT_NEAR(subject->get_m_core() - core, 0.05602075133087747, 1e-12);
+}
+
 TEST_F(single_life, a_super_giant_grows_its_carbon_core_for_five_eighths_of_the_phase_from_5_msun)
 {
     // For 5 Msun the phase runs from 118.53 to 124.61 Myr; the carbon-oxygen core grows until
