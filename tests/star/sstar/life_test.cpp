@@ -309,6 +309,21 @@ TEST_F(single_life, cores_start_the_gap_by_their_fit_and_burn_helium_at_half_the
     EXPECT_NEAR(subject->get_m_core() - core, 0.05602075133087747, 1e-12);
 }
 
+TEST_F(single_life, a_hyper_giant_swells_towards_1000_rsun_as_its_wind_blows)
+{
+    // A star of 30 Msun leaves the main sequence at 5.0338 Myr with a core of 0.066 M^1.54 and
+    // shines at 1e6 Lsun; halfway to the end of its life it has swollen to 500 Rsun and lost
+    // 9 (t / 5.7371 Myr)^6.8 Msun.
+    const lone_star subject(newborn(30));
+    evolve_the_stars(subject.home, 5.385449054845429);
+    ASSERT_EQ(subject.type(), stellar_type::hyper_giant);
+    EXPECT_NEAR(subject->get_m_core(), 12.425408277562568, 1e-9);
+    EXPECT_EQ(subject->get_l_eff(), 1e6);
+    EXPECT_NEAR(subject->get_radius(), 500, 1e-6);
+    EXPECT_NEAR(subject->get_total_mass(), 24.1464172997896, 1e-9);
+    EXPECT_DOUBLE_EQ(subject->zeta_adiabatic(), -1.0 / 3);
+}
+
 TEST_F(single_life, a_super_giant_grows_its_carbon_core_for_five_eighths_of_the_phase_from_5_msun)
 {
     // For 5 Msun the phase runs from 118.53 to 124.61 Myr; the carbon-oxygen core grows until
