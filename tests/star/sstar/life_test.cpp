@@ -512,6 +512,25 @@ TEST_F(single_life, a_proto_star_with_a_stellar_core_reports_how_it_could_split)
     EXPECT_NEAR(number_after(report, "ecc_max = "), 1 - size, 1e-4);
 }
 
+TEST_F(single_life, brown_dwarfs_and_planets_cool_as_938_m_to_the_2_64_over_t_to_the_1_3)
+{
+    // At 10 Myr; a planet, below 0.00314 Msun, is 1.5 M^(1/3) / ((M / 0.00314)^2 + 1) in size.
+    const struct {
+        real mass, luminosity, radius;
+        stellar_type type;
+    } cases[] = {{0.05, 0.017277609331159148, 0.1, stellar_type::brown_dwarf},
+                 {0.002, 3.5230761218766514e-06, 0.13444454656205979, stellar_type::planet}};
+    for (const auto& dwarf : cases) {
+        SCOPED_TRACE(dwarf.mass);
+        const lone_star subject(
+            star_with(stellar_type::brown_dwarf, 0.01 * dwarf.mass, 0.99 * dwarf.mass));
+        subject->evolve_to(10);
+        EXPECT_EQ(subject.type(), dwarf.type);
+        EXPECT_NEAR(subject->get_l_eff(), dwarf.luminosity, 1e-9 * dwarf.luminosity);
+        EXPECT_NEAR(subject->get_radius(), dwarf.radius, 1e-12);
+    }
+}
+
 TEST_F(single_life, a_toy_star_evaporates_on_the_relaxation_time)
 {
     const lone_star toy(star_with(stellar_type::toymod_star, 0, 2));
