@@ -492,6 +492,16 @@ TEST_F(single_life, proto_stars_become_stars_or_brown_dwarfs)
                                      stellar_type::main_sequence));
 }
 
+TEST_F(single_life, a_proto_star_is_ten_thousand_times_its_zero_age_size)
+{
+    // For 2 Msun: a core of all the mass, and the light of the end of the main sequence.
+    const lone_star cloud(star_with(stellar_type::proto_star, 0, 2));
+    EXPECT_EQ(cloud->get_m_core(), 2);
+    EXPECT_NEAR(cloud->get_radius(), 14867.435395932602, 1e-8);
+    EXPECT_NEAR(cloud->get_l_eff(), 17.237024487910055, 1e-10);
+    EXPECT_EQ(cloud->get_p_rot(), 1000);
+}
+
 TEST_F(single_life, a_proto_star_with_a_stellar_core_reports_how_it_could_split)
 {
     // A core of 10 Msun by then: the two parts add up to it in the ratio q, at least 1 / 10
