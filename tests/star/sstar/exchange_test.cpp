@@ -156,6 +156,18 @@ TEST_F(mass_exchange, a_helium_star_takes_no_more_than_its_eddington_limit)
     EXPECT_NEAR(helium->get_total_mass(), 1 + 2.236434178608e-4 + 1e-4, 1e-12);
 }
 
+TEST_F(mass_exchange, a_star_offered_a_negative_mass_takes_none_and_says_so)
+{
+    const lone_star subject(newborn(2));
+    EXPECT_EQ(subject->add_mass_to_accretor(-0.5), 0);
+    EXPECT_EQ(subject->get_total_mass(), 2);
+    EXPECT_FALSE(subject->get_special_feature(special_feature::accreting));
+    EXPECT_THAT(
+        errors.text(),
+        HasSubstr(
+            "single_star::add_mass_to_accretor(mdot=-0.5)\nmdot (-0.5) smaller than zero!\n"));
+}
+
 TEST_F(mass_exchange, mergers)
 {
     const initial_star neutron = star_with(type::neutron_star, 1.4, 0);
