@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "physics/constants.h"
+#include "std/random.h"
 #include "support/reports.h"
 
 namespace quillon {
@@ -28,6 +29,17 @@ TEST(kicks, have_the_moments_of_their_distributions)
     EXPECT_NEAR(mean_of([] { return super_nova_kick(kick_paczynski, 1); }), paczynski_mean, 0.015);
     EXPECT_FATAL(super_nova_kick(super_nova_kick_distribution{5}, 1),
                  "super_nova_kick(super_nova_kick_distribution 5)");
+}
+
+TEST(kicks, a_seeded_paczynski_kick_takes_its_threshold_before_its_speed)
+{
+    // Each try draws the threshold, then the speed over 4 scales; the sum of 1000 kicks after
+    // seeding with 7, and the deviates they took, worked out separately.
+    seed_random_between(7, 0);
+    real sum = 0;
+    for (int k = 0; k < 1000; ++k) sum += paczynski_kick_speed(1);
+    EXPECT_NEAR(sum, 589.9200998708651, 1e-9);
+    EXPECT_EQ(get_draw_count(), 10210);
 }
 
 TEST(encounters, the_rate_integrates_to_the_analytic_collision_rate)

@@ -60,6 +60,7 @@ TEST(star_programs, refuse_what_they_cannot_use)
     const std::pair<std::string, const char*> cases[] = {
         {nodes + "attach_stars -R 1", "attach_stars: No mass scaling available."},
         {nodes + "attach_stars -M 1", "attach_stars: Unable to set time scaling"},
+        {nodes + "attach_stars -M 0 -R 1", "attach_stars: Unable to set time scaling"},
         {nodes + "attach_stars -M 1 -T 0", "attach_stars: Unable to set radius scaling"},
         {nodes + "attach_stars -M 0 -R 1 -T 1", "must be positive"},
         {nodes + "attach_stars -M 1 -R 1 -s static_star", "No default stellar type"},

@@ -58,6 +58,63 @@ TEST(mass_function, power_law_draws_have_the_analytic_mean)
     }
 }
 
+TEST(mass_function, power_law_mean_is_the_analytic_one)
+{
+    // The integral of m^(a+1) over that of m^a, worked out separately.
+    const struct {
+        real lower, upper, exponent, mean;
+    } cases[] = {{1, 10, -2.35, 2.234009991044967},
+                 {1, 10, -2, 2.5584278811044956},
+                 {1, 10, -1, 3.908650337129266},
+                 {1, 10, 0.5, 6.176339332982075},
+                 {0.1, 100, -2.35, 0.35136877959028523},
+                 {0.08, 120, -3.5, 0.13333103976213231},
+                 {1, 1e6, -0.5, 333667}};
+    for (const auto& law : cases)
+        EXPECT_NEAR(power_law_mean(law.lower, law.upper, law.exponent), law.mean, 1e-9 * law.mean)
+            << law.exponent;
+    EXPECT_EQ(power_law_mean(3, 3, -2.35), 3);
+}
+
+TEST(mass_function, each_seeded_sample_maps_the_deviates_through_its_generating_function)
+{
+    // Sums of 2000 masses drawn after seeding with 7, with the number of deviates that took,
+    // worked out separately from the generator and the generating functions. The range from
+    // 5 Msun on rejects most deviates and weighs the heavy tails.
+    const struct {
+        const char* name;
+        real lower, upper, exponent, sum;
+        int draws;
+    } samples[] = {
+        {"Miller_Scalo", 0.1, 100, 0, 1278.9467784813728, 3206},
+        {"Scalo", 0.1, 100, 0, 1219.2775865995252, 2789},
+        {"Kroupa", 0.1, 100, 0, 976.2430747039141, 2234},
+        {"GdeMarchi", 0.1, 100, 0, 872.5130425007316, 2225},
+        {"Miller_Scalo", 5, 100, 0, 21309.8672728555, 231687},
+        {"Scalo", 5, 100, 0, 20090.59035421858, 332763},
+        {"Kroupa", 5, 100, 0, 20673.405656591243, 366755},
+        {"GdeMarchi", 5, 100, 0, 20476.04524109861, 331926},
+        {"Power_Law", 0.1, 100, -2.35, 640.9579003455208, 2000},
+        {"Power_Law", 1, 10, -1, 7790.021027505258, 2000},
+        {"Power_Law", 0.5, 2, 1.5, 2934.085656262931, 2000},
+    };
+    for (const auto& sample : samples) {
+        SCOPED_TRACE(concat(sample.name, ' ', sample.lower));
+        const mass_function_kind kind = mass_function_from_name(sample.name);
+        seed_random_between(7, 0);
+        real sum = 0;
+        for (int i = 0; i < 2000; ++i) {
+            const real mass =
+                get_random_stellar_mass(sample.lower, sample.upper, kind, sample.exponent);
+            ASSERT_GE(mass, sample.lower);
+            ASSERT_LE(mass, sample.upper);
+            sum += mass;
+        }
+        EXPECT_NEAR(sum, sample.sum, 1e-9 * sample.sum);
+        EXPECT_EQ(get_draw_count(), sample.draws);
+    }
+}
+
 TEST(mass_function, fitted_functions_have_their_medians_and_reach_rare_ranges)
 {
     // The generating functions at u = 1/2, worked out by hand.

@@ -57,6 +57,8 @@ TEST_F(attaching, the_tree_hears_of_radii_masses_and_kicks_in_its_own_units)
     dyn::set_system_time(5);
     EXPECT_TRUE(update_dyn_from_stars(*root));
     EXPECT_EQ(leaf.get_mass(), 1);
+    // Only a star without mass is reported.
+    EXPECT_THAT(errors.text(), testing::Not(testing::HasSubstr("old_dyn_mass")));
 
     // 1 km/s is 1.02 pc/Myr.
     star_of(leaf).set_kick_velocity({100, 0, 0});

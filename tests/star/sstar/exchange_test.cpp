@@ -124,6 +124,50 @@ TEST_F(mass_exchange, an_accretor_at_its_limit_swells_to_its_roche_lobe)
     EXPECT_THAT(errors.text(), HasSubstr("(mdot=-1, dt=2)\nmdot (-1) smaller than zero!\n"));
 }
 
+TEST_F(mass_exchange, a_white_dwarf_swells_above_an_eddington_limit_twice_as_high_for_helium)
+{
+    // A dwarf of 0.8 Msun has a radius of 0.010087 Rsun, and in 1e-6 Myr an Eddington limit of
+    // 1.0531e-5 Msun of hydrogen, or twice that of helium.
+    const struct {
+        initial_star donor;
+        real offered;
+        bool swells;
+    } cases[] = {{newborn(1), 0.9e-5, false},
+                 {newborn(1), 1.4e-5, true},
+                 {star_with(type::helium_star, 0.1, 0.9), 1.4e-5, false},
+                 {star_with(type::helium_star, 0.1, 0.9), 2.2e-5, true}};
+    for (const auto& [donor, offered, swells] : cases) {
+        SCOPED_TRACE(offered);
+        const star_pair pair(star_with(type::carbon_dwarf, 0.8, 0), donor, 20);
+        const real radius = pair.first->get_radius();
+        ASSERT_NEAR(radius, 0.010086972480963708, 1e-12);
+        const real lobe = pair.binary->roche_lobe_radius(*pair.first);
+        pair.first->add_mass_to_accretor(offered, 1e-6);
+        EXPECT_EQ(pair.first->get_r_eff(), swells ? lobe : radius);
+    }
+}
+
+TEST_F(mass_exchange, a_helium_star_takes_no_more_than_its_eddington_limit)
+{
+    // A helium star of 1 Msun has 0.21422 Rsun, and so takes 2.2365e-4 Msun in 1e-6 Myr.
+    const lone_star helium(star_with(type::helium_star, 0.1, 0.9));
+    EXPECT_NEAR(helium->add_mass_to_accretor(0.5, 1e-6), 2.236434178608e-4, 1e-12);
+    EXPECT_EQ(helium->add_mass_to_accretor(1e-4, 1e-6), 1e-4);
+    EXPECT_NEAR(helium->get_total_mass(), 1 + 2.236434178608e-4 + 1e-4, 1e-12);
+}
+
+TEST_F(mass_exchange, a_star_offered_a_negative_mass_takes_none_and_says_so)
+{
+    const lone_star subject(newborn(2));
+    EXPECT_EQ(subject->add_mass_to_accretor(-0.5), 0);
+    EXPECT_EQ(subject->get_total_mass(), 2);
+    EXPECT_FALSE(subject->get_special_feature(special_feature::accreting));
+    EXPECT_THAT(
+        errors.text(),
+        HasSubstr(
+            "single_star::add_mass_to_accretor(mdot=-0.5)\nmdot (-0.5) smaller than zero!\n"));
+}
+
 TEST_F(mass_exchange, mergers)
 {
     const initial_star neutron = star_with(type::neutron_star, 1.4, 0);
@@ -199,6 +243,22 @@ TEST_F(mass_exchange, a_black_hole_is_large_only_beside_a_living_star)
     EXPECT_DOUBLE_EQ(pair.first->get_radius(), 4.25e-6 * 8.01);
 }
 
+TEST_F(mass_exchange, a_white_dwarf_envelope_ignites_at_its_critical_mass)
+{
+    // 0.00017 M^-0.7 (69.9 R)^2.8 is 7.470e-5 Msun for a core of 0.8 Msun; a flash blows off
+    // all of a step's accretion limit.
+    for (const auto& [envelope, ignites] :
+         {std::pair{7.432707779544558e-05, false}, {7.507408360243497e-05, true}}) {
+        SCOPED_TRACE(envelope);
+        const lone_star dwarf(star_with(type::carbon_dwarf, 0.8, 0));
+        dwarf->add_mass_to_accretor(envelope);
+        ASSERT_EQ(dwarf->get_m_env(), envelope);
+        dwarf->evolve_to(dwarf->get_t_cur() + 1);
+        EXPECT_EQ(dwarf->get_m_env(), ignites ? 0 : envelope);
+        EXPECT_EQ(errors.text().find("thermo_nucleair_flash") != std::string::npos, ignites);
+    }
+}
+
 TEST_F(mass_exchange, a_white_dwarf_has_novae_when_fed_slowly_and_explodes_when_fed_fast)
 {
     const star_pair pair(star_with(type::carbon_dwarf, 1.3, 0), newborn(1), 100);
@@ -234,6 +294,57 @@ TEST_F(mass_exchange, accretion_recycles_a_pulsar_until_it_collapses)
 
     feed(50);
     EXPECT_EQ(pair.first.type(), type::black_hole);
+}
+
+TEST(pulsar_physics, a_dipole_spins_down_as_its_radiation_says)
+{
+    // 1.4 Msun of 15.12 km / 1.4^(1/3), 1e12 G and 0.1 s, worked out from the dipole formula
+    // with the system's constants.
+    const pulsar spinning{.mass = 1.4,
+                          .birth_mass = 1.4,
+                          .radius = neutron_star_radius(1.4),
+                          .log_field = 12,
+                          .period = 0.1};
+    EXPECT_NEAR(spinning.radius, 1.941928369347716e-05, 1e-18);
+    EXPECT_NEAR(spinning.moment_of_inertia() / 1.2717089253676504e+45, 1, 1e-12);
+    EXPECT_NEAR(spinning.period_derivative() / 4.682567079827121e-14, 1, 1e-12);
+    EXPECT_NEAR(spinning.spindown_luminosity(), 1537.545591934039, 1e-8);
+    EXPECT_NEAR(spinning.pulsar_spin_down(1), 0.4076171875, 1e-12);
+    // The death line: 1e12 G stops the pulsar at 2.425 s.
+    EXPECT_FALSE(spinning.is_past_death_line());
+    EXPECT_TRUE(
+        (pulsar{.radius = spinning.radius, .log_field = 12, .period = 2.43}).is_past_death_line());
+}
+
+TEST(pulsar_physics, accretion_spins_a_pulsar_up_or_brakes_it_by_its_fastness)
+{
+    // 1.4 Msun of 15.12 km / 1.4^(1/3) and 1e12 G: a magnetic moment of 2.469e30 G cm^3 and an
+    // Eddington rate of 0.020274 Msun/Myr; worked out from the accretion torque formulas.
+    const pulsar slow{.mass = 1.4,
+                      .birth_mass = 1.4,
+                      .radius = neutron_star_radius(1.4),
+                      .log_field = 12,
+                      .period = 1};
+    // The fastness is held between 0.1 and 0.99; the torque turns negative above 0.9494.
+    for (const auto& [rate, fastness, torque] :
+         {std::tuple{100.0, 0.2821492757084771, 1.1134807870599457},
+          {1e5, 0.1, 1.1493827160493828},
+          {1.0, 0.99, -4.443333333333329}}) {
+        EXPECT_NEAR(slow.fastness_parameter(rate), fastness, 1e-12) << rate;
+        EXPECT_NEAR(slow.dimension_less_accretion_torque(rate), torque, 1e-9) << rate;
+    }
+    EXPECT_NEAR(slow.pulsar_propeller_torque(1e-6, 1e-6), 1.0011705547739218, 1e-12);
+    EXPECT_EQ(slow.pulsar_propeller_torque(1e-4, 1e-6), 1);
+    // Spun up to 0.0019 s (B / 1e9 G)^(6/7) / f^(3/7) at f times the Eddington rate.
+    EXPECT_NEAR(slow.spin_up_to_equilibrium(0.020273732175990152, 1), 0.7082428068598384, 1e-12);
+    pulsar slower = slow;
+    slower.period = 5;
+    EXPECT_NEAR(slower.spin_up_to_equilibrium(0.0020273732175990155, 1), 1.9, 1e-12);
+    EXPECT_EQ(slow.spin_up_to_equilibrium(0.0020273732175990155, 1), 1);
+    EXPECT_NEAR(slow.accretion_luminosity(1e-8, 1), 0.02246767673773257, 1e-14);
+    // A wind of 100 km/s is thrown back up to 1.2558e-9 Msun in a Myr.
+    EXPECT_TRUE(slow.repels(1.25e-9, 1, 100));
+    EXPECT_FALSE(slow.repels(1.26e-9, 1, 100));
 }
 
 TEST(pulsar_physics, the_buried_field_only_ever_falls)

@@ -1,6 +1,7 @@
 // Stars that live alone.
 
 #include "physics/stellar_formulas.h"
+#include "star/sstar/tracks.h"
 #include "star/sstar/white_dwarf.h"
 #include "std/quantities.h"
 #include "support/stars.h"
@@ -140,6 +141,26 @@ TEST_F(single_life, magnitudes_follow_the_three_branches_of_the_bolometric_corre
     }
 }
 
+TEST_F(single_life, a_main_sequence_star_has_bolometric_corrections_of_its_own)
+{
+    // Worked out from the three fits, which change at 4452 K and 10840 K.
+    const lone_star subject(newborn(1));
+    const struct {
+        real temperature, correction;
+    } cases[] = {{3000, -3.165741009655399},
+                 {4000, -1.0073866975853283},
+                 {6000, -0.08884370116824108},
+                 {10000, -0.25230026014848483},
+                 {20000, -2.025364408351715}};
+    for (const auto& [temperature, correction] : cases) {
+        SCOPED_TRACE(temperature);
+        subject->set_l_eff(1);
+        subject->set_r_eff(square(5770 / temperature));
+        ASSERT_NEAR(subject->get_t_eff(), temperature, 1e-9 * temperature);
+        EXPECT_NEAR(subject->bolometric_correction(), correction, 1e-9);
+    }
+}
+
 TEST_F(single_life, main_sequence_tracks_rise_from_the_zero_age_values)
 {
     // L / L0 and R / R0 at half and all of the lifetime, worked out from the fits by hand. At 1.334
@@ -165,6 +186,169 @@ TEST_F(single_life, main_sequence_tracks_rise_from_the_zero_age_values)
     }
 }
 
+TEST_F(single_life, giants_shine_and_swell_along_their_tracks)
+{
+    // Worked out from the fits: across the gap the luminosity and radius go geometrically from
+    // the main sequence's end to the giant branch's base; the giants climb as (climb / left)^1.17
+    // and swell by their luminosity; the horizontal branch shrinks by a tenth below 25 Rsun and
+    // tends to 25 Rsun above it. The stars of 2 and 5 Msun fall on either side of both.
+    const struct {
+        real mass;
+        stellar_type type;
+        real age, luminosity, radius;
+    } cases[] = {
+        {2, stellar_type::hertzsprung_gap, 808.5621093247958, 18.97256298385427,
+         3.4753132552666344},
+        {2, stellar_type::sub_giant, 890.9817673182854, 42.32261306200536, 9.086047170093263},
+        {2, stellar_type::horizontal_branch, 963.6593229346164, 76.82247311776227,
+         12.941325388346158},
+        {2, stellar_type::super_giant, 1023.0415014650423, 4067.3148015289066, 179.55883627970968},
+        {5, stellar_type::hertzsprung_gap, 85.69598639800675, 719.704348949438, 12.22962979287684},
+        {5, stellar_type::sub_giant, 90.21410598872876, 826.4554229359546, 49.03316244238332},
+        {5, stellar_type::horizontal_branch, 100.47722277894546, 625.5280662454392,
+         35.24827943168595},
+        {5, stellar_type::super_giant, 121.57192671863064, 2553.7900600318044, 103.08656372114663},
+    };
+    for (const auto& moment : cases) {
+        SCOPED_TRACE(concat(moment.mass, ' ', moment.age));
+        const lone_star subject(newborn(moment.mass));
+        evolve_the_stars(subject.home, moment.age);
+        ASSERT_EQ(subject.type(), moment.type);
+        ASSERT_NEAR(subject->get_t_rel(), moment.age, 1e-9 * moment.age);
+        EXPECT_NEAR(subject->get_l_eff(), moment.luminosity, 1e-8 * moment.luminosity);
+        EXPECT_NEAR(subject->get_radius(), moment.radius, 1e-8 * moment.radius);
+    }
+}
+
+TEST_F(single_life, winds_take_their_share_of_the_phase)
+{
+    // The wind of a phase is lost as (age / length)^6.8: 42 Msun on the main sequence from
+    // 85 Msun on, 0.01 M^2 over the whole life from 8 Msun on, and 0.01 M across the gap below.
+    const struct {
+        real mass, age, mass_left;
+    } cases[] = {{90, 2.815360323642842, 69.48373242277445},
+                 {20, 6.9477715635519095, 19.35420718998937},
+                 {5, 85.81771365141302, 4.999551289705079}};
+    for (const auto& wind : cases) {
+        SCOPED_TRACE(wind.mass);
+        const lone_star subject(newborn(wind.mass));
+        evolve_the_stars(subject.home, wind.age);
+        EXPECT_NEAR(subject->get_total_mass(), wind.mass_left, 1e-9 * wind.mass);
+    }
+}
+
+TEST_F(single_life, a_sub_giant_core_grows_by_the_light_it_gives_or_by_its_luminosity)
+{
+    // From 2.3 Msun on the core gains the hydrogen burnt by L_base (climb / left)^1.17, here
+    // between 30% and 80% of the phase; below, it is 0.146 L^0.143 once that is the larger.
+    const lone_star heavy(newborn(5));
+    evolve_the_stars(heavy.home, 88.32022795358654);
+    ASSERT_EQ(heavy.type(), stellar_type::sub_giant);
+    const real core = heavy->get_m_core();
+    evolve_the_stars(heavy.home, 91.47669134549025);
+    EXPECT_NEAR(heavy->get_m_core() - core, 0.035189992762077016, 1e-12);
+
+    const lone_star light(newborn(2));
+    evolve_the_stars(light.home, 937.251269142386);
+    ASSERT_EQ(light.type(), stellar_type::sub_giant);
+    EXPECT_NEAR(light->get_m_core(), 0.4048882811270263, 1e-12);
+}
+
+TEST_F(single_life, the_response_to_mass_loss_changes_with_the_convective_envelope)
+{
+    // d ln R / d ln M: fully convective stars up to 0.4 Msun, convective envelopes up to 1.5 Msun,
+    // radiative ones above; across the gap, adiabatically 4, and thermally -2 above 0.4 Msun.
+    const struct {
+        real mass, adiabatic, thermal, gap_thermal;
+    } cases[] = {{0.4, -1.0 / 3, 0, 0}, {0.41, 2, 0.9, -2}, {1.5, 2, 0.9, -2}, {1.51, 4, 0.55, -2}};
+    for (const auto& zeta : cases) {
+        SCOPED_TRACE(zeta.mass);
+        const lone_star subject(newborn(zeta.mass));
+        EXPECT_DOUBLE_EQ(subject->zeta_adiabatic(), zeta.adiabatic);
+        EXPECT_EQ(subject->zeta_thermal(), zeta.thermal);
+        subject->become(stellar_type::hertzsprung_gap);
+        ASSERT_EQ(subject.type(), stellar_type::hertzsprung_gap);
+        EXPECT_EQ(subject->zeta_adiabatic(), 4);
+        EXPECT_EQ(subject->zeta_thermal(), zeta.gap_thermal);
+    }
+}
+
+TEST_F(single_life, a_sub_giant_responds_as_a_convective_envelope_once_it_is_large)
+{
+    // A sub-giant of 3 Msun starts at 10.75 Rsun and passes 2.4 M^1.56 = 13.32 Rsun on its climb.
+    const lone_star subject(newborn(3));
+    evolve_the_stars(subject.home, 274.52254819683765);
+    ASSERT_EQ(subject.type(), stellar_type::sub_giant);
+    ASSERT_NEAR(subject->get_radius(), 10.750407276976809, 1e-8);
+    EXPECT_EQ(subject->zeta_adiabatic(), 4);
+    evolve_the_stars(subject.home, 298.31693454621234);
+    ASSERT_NEAR(subject->get_radius(), 21.31025540404947, 1e-8);
+    EXPECT_EQ(subject->zeta_adiabatic(),
+              convective_zeta_adiabatic(subject->get_m_core() / subject->get_total_mass()));
+}
+
+TEST_F(single_life, cores_start_the_gap_by_their_fit_and_burn_helium_at_half_the_light)
+{
+    // (0.11 M^1.2 + 7e-5 M^4) / (1 + 2e-4 M^3) as the gap begins, 1e-6 Myr after the main
+    // sequence ends.
+    for (const auto& [mass, age, core] : {std::tuple{1.0, 8497.491419008978, 0.11004799040191962},
+                                          {5.0, 85.20907838438171, 0.7830256720035786}}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(newborn(mass));
+        evolve_the_stars(subject.home, age);
+        ASSERT_EQ(subject.type(), stellar_type::hertzsprung_gap);
+        EXPECT_NEAR(subject->get_m_core(), core, 1e-7);
+    }
+    // On the horizontal branch the core grows by half of the light over 0.7 of the nuclear time,
+    // here from 20% to 70% of the phase of a star of 5 Msun.
+    const lone_star subject(newborn(5));
+    evolve_the_stars(subject.home, 97.89790742004756);
+    ASSERT_EQ(subject.type(), stellar_type::horizontal_branch);
+    const real core = subject->get_m_core();
+    evolve_the_stars(subject.home, 110.79448421453709);
+    EXPECT_NEAR(subject->get_m_core() - core, 0.05602075133087747, 1e-12);
+}
+
+TEST_F(single_life, a_hyper_giant_swells_towards_1000_rsun_as_its_wind_blows)
+{
+    // A star of 30 Msun leaves the main sequence at 5.0338 Myr with a core of 0.066 M^1.54 and
+    // shines at 1e6 Lsun; halfway to the end of its life it has swollen to 500 Rsun and lost
+    // 9 (t / 5.7371 Myr)^6.8 Msun.
+    const lone_star subject(newborn(30));
+    evolve_the_stars(subject.home, 5.385449054845429);
+    ASSERT_EQ(subject.type(), stellar_type::hyper_giant);
+    EXPECT_NEAR(subject->get_m_core(), 12.425408277562568, 1e-9);
+    EXPECT_EQ(subject->get_l_eff(), 1e6);
+    EXPECT_NEAR(subject->get_radius(), 500, 1e-6);
+    EXPECT_NEAR(subject->get_total_mass(), 24.1464172997896, 1e-9);
+    EXPECT_DOUBLE_EQ(subject->zeta_adiabatic(), -1.0 / 3);
+}
+
+TEST_F(single_life, a_super_giant_grows_its_carbon_core_for_five_eighths_of_the_phase_from_5_msun)
+{
+    // For 5 Msun the phase runs from 118.53 to 124.61 Myr; the carbon-oxygen core grows until
+    // 122.33 Myr, and then the core follows the luminosity, sqrt(L / 47488 + 0.1804) + 0.015 below
+    // 15725 Lsun and L / (46818 M^0.25) + 0.46 above. Stripped while the core grows, the star
+    // goes on as a helium giant; afterwards it is a white dwarf.
+    const struct {
+        real age, luminosity, core;
+        stellar_type stripped;
+    } cases[] = {
+        {118.83637993397079, 1285.7091953073245, 0, stellar_type::helium_giant},
+        {123.39562457507053, 6206.404563471483, 0.5727581610144522, stellar_type::carbon_dwarf},
+        {124.55063321748247, 27466.39089852133, 0.8523252301695667, stellar_type::carbon_dwarf}};
+    for (const auto& moment : cases) {
+        SCOPED_TRACE(moment.age);
+        const lone_star subject(newborn(5));
+        evolve_the_stars(subject.home, moment.age);
+        ASSERT_EQ(subject.type(), stellar_type::super_giant);
+        EXPECT_NEAR(subject->get_l_eff(), moment.luminosity, 1e-8 * moment.luminosity);
+        if (moment.core > 0) EXPECT_NEAR(subject->get_m_core(), moment.core, 1e-12);
+        subject->reduce_mass(subject->get_m_env());
+        EXPECT_EQ(subject.type(), moment.stripped);
+    }
+}
+
 TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fits)
 {
     // A helium star of 1 Msun has log T = 4.7143 and log L = 8.33 log T - 36.8.
@@ -179,6 +363,10 @@ TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fit
         real mass, compact_size, size;
     } giants[] = {{0.99, 0.2121242063, 6 * 0.2121242063},
                   {1, helium_size, 150 * helium_size},
+                  {1.99, 0.3995909669791527, 150 * 0.3995909669791527},
+                  {2, 0.4012675210605188, 250 * 0.4012675210605188},
+                  {2.69, 0.5093258398530842, 250 * 0.5093258398530842},
+                  {2.7, 0.5107905690677434, 12 / 2.7},
                   {3, 0.5535366335, 4}};
     for (const auto& giant : giants) {
         SCOPED_TRACE(giant.mass);
@@ -198,6 +386,19 @@ TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fit
     EXPECT_NEAR(dwarf->get_l_eff() / (9.289663868 / std::pow(age - dwarf->total_lifetime(), 1.4)),
                 1, 1e-9);
     EXPECT_NEAR(dwarf->get_radius(), 0.017 - 0.001 * std::log10(age), 1e-12);
+}
+
+TEST_F(single_life, a_helium_star_from_2_5_msun_on_loses_mass_as_0_05_m_to_the_2_5_per_myr)
+{
+    // M - (M^-1.5 + 0.075 dt)^(-2/3), the integral over a step dt of 0.1 Myr.
+    for (const auto& [mass, lost] :
+         {std::pair{5.0, 0.26132923794471985}, {3.0, 0.07549569888316032}, {2.49, 0.0}}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(star_with(stellar_type::helium_star, 0.1, mass - 0.1));
+        subject->evolve_to(0.1);
+        EXPECT_EQ(subject.type(), stellar_type::helium_star);
+        EXPECT_NEAR(subject->get_total_mass(), mass - lost, 1e-12);
+    }
 }
 
 TEST(star_fits, a_phase_loses_its_wind_once_and_never_before_it_begins)
@@ -289,6 +490,55 @@ TEST_F(single_life, proto_stars_become_stars_or_brown_dwarfs)
     }
     EXPECT_THAT(results, ElementsAre(stellar_type::planet, stellar_type::brown_dwarf,
                                      stellar_type::main_sequence));
+}
+
+TEST_F(single_life, a_proto_star_is_ten_thousand_times_its_zero_age_size)
+{
+    // For 2 Msun: a core of all the mass, and the light of the end of the main sequence.
+    const lone_star cloud(star_with(stellar_type::proto_star, 0, 2));
+    EXPECT_EQ(cloud->get_m_core(), 2);
+    EXPECT_NEAR(cloud->get_radius(), 14867.435395932602, 1e-8);
+    EXPECT_NEAR(cloud->get_l_eff(), 17.237024487910055, 1e-10);
+    EXPECT_EQ(cloud->get_p_rot(), 1000);
+}
+
+TEST_F(single_life, a_proto_star_with_a_stellar_core_reports_how_it_could_split)
+{
+    // A core of 10 Msun by then: the two parts add up to it in the ratio q, at least 1 / 10
+    // apart, and the core's size 2 r bounds the eccentricities by 1 - (1 / 2 m r)^2 and 1 - 2 m r.
+    const lone_star cloud(star_with(stellar_type::proto_star, 0, 10));
+    live(cloud, 2);
+    ASSERT_EQ(cloud.type(), stellar_type::main_sequence);
+    const std::string report = errors.text();
+    const real q = number_after(report, "q = ");
+    const real primary = number_after(report, "mprim = "),
+               secondary = number_after(report, "msec = ");
+    EXPECT_NEAR(primary + secondary, 10, 1e-4);
+    EXPECT_NEAR(secondary / primary, q, 1e-5);
+    EXPECT_NEAR(number_after(report, "a_min = "), 0.1, 1e-9);
+    const real size = 10 * number_after(report, "two_r = ");
+    ASSERT_GT(size, 1);
+    EXPECT_NEAR(number_after(report, "ecc_min = "), 1 - 1 / square(size), 1e-5);
+    EXPECT_NEAR(number_after(report, "ecc_max = "), 1 - size, 1e-4);
+}
+
+TEST_F(single_life, brown_dwarfs_and_planets_cool_as_938_m_to_the_2_64_over_t_to_the_1_3)
+{
+    // At 10 Myr; a planet, below 0.00314 Msun, is 1.5 M^(1/3) / ((M / 0.00314)^2 + 1) in size.
+    const struct {
+        real mass, luminosity, radius;
+        stellar_type type;
+    } cases[] = {{0.05, 0.017277609331159148, 0.1, stellar_type::brown_dwarf},
+                 {0.002, 3.5230761218766514e-06, 0.13444454656205979, stellar_type::planet}};
+    for (const auto& dwarf : cases) {
+        SCOPED_TRACE(dwarf.mass);
+        const lone_star subject(
+            star_with(stellar_type::brown_dwarf, 0.01 * dwarf.mass, 0.99 * dwarf.mass));
+        subject->evolve_to(10);
+        EXPECT_EQ(subject.type(), dwarf.type);
+        EXPECT_NEAR(subject->get_l_eff(), dwarf.luminosity, 1e-9 * dwarf.luminosity);
+        EXPECT_NEAR(subject->get_radius(), dwarf.radius, 1e-12);
+    }
 }
 
 TEST_F(single_life, a_toy_star_evaporates_on_the_relaxation_time)
