@@ -162,4 +162,9 @@ void put_single_particle(std::ostream& out, node& n, bool alt_time_form, output_
     out.flush();
 }
 
+void reset_root_log_due()
+{
+    root_log_is_due = true;
+}
+
 }  // namespace quillon

@@ -32,4 +32,7 @@ void put_particle_tree(std::ostream& out, node& top, bool alt_time_form = true,
 void put_single_particle(std::ostream& out, node& n, bool alt_time_form = true,
                          output_mode mode = output_mode::full);
 
+/// Makes the next short snapshot the first of a run again, as at the start of a program.
+void reset_root_log_due();
+
 }  // namespace quillon

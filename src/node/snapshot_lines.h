@@ -99,7 +99,8 @@ bool check_input_line(std::istream& in, std::string_view pattern);
 /// Whether the next line is exactly ")".
 bool next_line_is_bare_closing(std::istream& in);
 
-/// Makes chapter lines carry only the first letter of their title. Returns the previous setting.
+/// Makes chapter lines carry only the first letter of their title (off at the start of a program).
+/// Returns the previous setting.
 bool set_abbreviated_headers(bool abbreviated);
 
 void write_chapter_open(std::ostream& out, std::string_view title);

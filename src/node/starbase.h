@@ -34,7 +34,7 @@ public:
     story* get_star_chapter() { return &star_chapter; }
     const story* get_star_chapter() const { return &star_chapter; }
 
-    /// False when stars evolve by themselves, outside an N-body tree.
+    /// False when stars evolve by themselves, outside an N-body tree; true at the start of a program.
     static bool get_dynamics_present() { return dynamics_present; }
     static void set_dynamics_present(bool present) { dynamics_present = present; }
 

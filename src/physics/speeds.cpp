@@ -18,11 +18,13 @@ real attraction(real mass, real other_mass)
     return cgs::G * cgs::m_sun * (mass + other_mass);
 }
 
+/// The second deviate of the last pair, until it is used.
+std::optional<real> spare;
+
 }  // namespace
 
 real gaussian_deviate()
 {
-    static std::optional<real> spare;
     if (spare) return *std::exchange(spare, std::nullopt);
 
     // Marsaglia's polar method; a try succeeds with probability pi / 4.
@@ -36,6 +38,11 @@ real gaussian_deviate()
         return v * factor;
     }
     fatal_error("gaussian_deviate: no deviate was accepted");
+}
+
+void reset_gaussian_deviate()
+{
+    spare.reset();
 }
 
 real gaussian_factor(real x, real scale)

@@ -9,6 +9,9 @@ namespace quillon {
 /// Mean 0 and dispersion 1. Deviates are made in pairs, so every second call draws nothing.
 real gaussian_deviate();
 
+/// Forgets the unused deviate of a pair, so that the next call draws.
+void reset_gaussian_deviate();
+
 /// exp(-(x / scale)^2)
 real gaussian_factor(real x, real scale);
 

@@ -34,4 +34,9 @@ int settled_output_precision()
     return precision < 0 ? set_output_precision(-1) : precision;
 }
 
+void reset_output_precision()
+{
+    precision = -1;
+}
+
 }  // namespace quillon

@@ -14,6 +14,9 @@ int set_output_precision(int digits);
 /// The output precision, taken from the default if it was never set.
 int settled_output_precision();
 
+/// Makes the output precision unset again, as at the start of a program.
+void reset_output_precision();
+
 /// Gives a stream another precision until the end of the scope.
 class scoped_precision {
 public:

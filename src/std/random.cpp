@@ -70,41 +70,51 @@ struct combined_generator {
     }
 };
 
-combined_generator generator;
-int initial_seed = 0;
-std::int64_t draw_count = 0;
+/// The program's one sequence.
+struct random_sequence {
+    combined_generator generator;
+    int initial_seed = 0;
+    std::int64_t draw_count = 0;
+};
+
+random_sequence sequence;
 
 }  // namespace
 
 real random_between(real a, real b)
 {
-    ++draw_count;
-    return a + generator.draw() * (b - a);
+    ++sequence.draw_count;
+    return a + sequence.generator.draw() * (b - a);
 }
 
 int seed_random_between(int seed, int warm_up_draws)
 {
     if (seed == 0) seed = static_cast<int>(std::time(nullptr) % INT_MAX);
-    initial_seed = std::abs(std::max(seed, -INT_MAX));
-    generator.state = -initial_seed;
-    draw_count = 0;
+    sequence.initial_seed = std::abs(std::max(seed, -INT_MAX));
+    sequence.generator.state = -sequence.initial_seed;
+    sequence.draw_count = 0;
     for (int i = 0; i < warm_up_draws; ++i) random_between(0, 1);
-    return initial_seed;
+    return sequence.initial_seed;
+}
+
+void reset_random_sequence()
+{
+    sequence = {};
 }
 
 int get_initial_seed()
 {
-    return initial_seed;
+    return sequence.initial_seed;
 }
 
 int get_current_seed()
 {
-    return static_cast<int>(std::abs(generator.state));
+    return static_cast<int>(std::abs(sequence.generator.state));
 }
 
 std::int64_t get_draw_count()
 {
-    return draw_count;
+    return sequence.draw_count;
 }
 
 real random_gaussian(real mean, real sigma)

@@ -16,6 +16,9 @@ real random_between(real a, real b);
 /// Restarts the sequence and returns the seed used: the clock for 0, else the absolute value.
 int seed_random_between(int seed, int warm_up_draws = 0);
 
+/// Returns the sequence to where an unseeded program starts.
+void reset_random_sequence();
+
 int get_initial_seed();
 int get_current_seed();
 

@@ -70,9 +70,9 @@ void dyn::print_class_parameters(std::ostream& out) const
     node::print_class_parameters(out);
     out << "system_time = " << get_system_time() << '\n'
         << "real_system_time = " << get_real_system_time() << '\n'
-        << "use_sstar = " << use_sstar << '\n'
-        << "ignore_internal = " << ignore_internal << '\n';
-    external_field.print(out);
+        << "use_sstar = " << shared.use_sstar << '\n'
+        << "ignore_internal = " << shared.ignore_internal << '\n';
+    shared.external_field.print(out);
 }
 
 bool dyn::read_dyn_line(const keyword_line& line)
@@ -82,7 +82,7 @@ bool dyn::read_dyn_line(const keyword_line& line)
     else if (line.keyword == "v")
         vel = line.as_vec3();
     else if (line.keyword == "system_time")
-        system_time = line.as_real();
+        shared.system_time = line.as_real();
     else if (line.keyword != "real_system_time")  // It only announces the system_time line.
         return node::read_dyn_line(line);
     return true;
@@ -90,7 +90,7 @@ bool dyn::read_dyn_line(const keyword_line& line)
 
 void dyn::write_dyn_story(std::ostream& out, bool alt_time_form, output_mode mode)
 {
-    if (is_root_node()) write_real_line(out, "  system_time  =  ", system_time);
+    if (is_root_node()) write_real_line(out, "  system_time  =  ", shared.system_time);
     node::write_dyn_story(out, alt_time_form, mode);
     write_vector_line(out, "  r  =  ", pos);
     write_vector_line(out, "  v  =  ", vel);
@@ -99,7 +99,7 @@ void dyn::write_dyn_story(std::ostream& out, bool alt_time_form, output_mode mod
 bool dyn::has_finite_state() const
 {
     return node::has_finite_state() && is_finite(pos) && is_finite(vel) &&
-           std::isfinite(system_time);
+           std::isfinite(shared.system_time);
 }
 
 }  // namespace quillon

@@ -24,6 +24,14 @@ struct binary_report {
     bool long_form = true;
 };
 
+/// What all dyns share, as at the start of a program.
+struct dyn_class_values {
+    real system_time = 0;
+    bool use_sstar = false;
+    bool ignore_internal = false;
+    field_parameters external_field;
+};
+
 /// A particle that moves. Its position and velocity are relative to its parent's, in N-body units.
 class dyn : public node_class<dyn, node> {
 public:
@@ -64,19 +72,22 @@ public:
 
     // One of each for the whole program. Reading a snapshot sets the time.
 
-    static real get_system_time() { return system_time; }
-    static real get_real_system_time() { return system_time; }
-    static void set_system_time(real time) { system_time = time; }
+    static real get_system_time() { return shared.system_time; }
+    static real get_real_system_time() { return shared.system_time; }
+    static void set_system_time(real time) { shared.system_time = time; }
 
     /// Whether stars are attached to the leaves.
-    static bool get_use_sstar() { return use_sstar; }
-    static void set_use_sstar(bool use) { use_sstar = use; }
+    static bool get_use_sstar() { return shared.use_sstar; }
+    static void set_use_sstar(bool use) { shared.use_sstar = use; }
 
     /// Whether the particles feel the external fields only.
-    static bool get_ignore_internal() { return ignore_internal; }
-    static void set_ignore_internal(bool ignore) { ignore_internal = ignore; }
+    static bool get_ignore_internal() { return shared.ignore_internal; }
+    static void set_ignore_internal(bool ignore) { shared.ignore_internal = ignore; }
 
-    static field_parameters& field() { return external_field; }
+    static field_parameters& field() { return shared.external_field; }
+
+    /// Returns the time, the flags and the fields to their values at the start of a program.
+    static void reset_class_values() { shared = {}; }
 
     /// The largest distance of a leaf below this node from the leaf's own parent.
     virtual real get_node_radius() const;
@@ -99,10 +110,7 @@ protected:
     bool read_dyn_line(const keyword_line& line) override;
 
 private:
-    static inline real system_time = 0;
-    static inline bool use_sstar = false;
-    static inline bool ignore_internal = false;
-    static inline field_parameters external_field;
+    static inline dyn_class_values shared;
 
     vec3 pos;
     vec3 vel;

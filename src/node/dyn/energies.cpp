@@ -143,4 +143,9 @@ void print_energies_and_drift(const dyn& root, bool with_drift, real eps_sq, rea
     std::cerr << '\n';
 }
 
+void reset_reference_energy()
+{
+    reference_energy = 0;
+}
+
 }  // namespace quillon

@@ -38,4 +38,7 @@ real pot_on_low_level_node(const dyn& n, real eps_sq);
 /// `e_ext` that came from outside; without, the total becomes the reference.
 void print_energies_and_drift(const dyn& root, bool with_drift, real eps_sq, real e_ext = 0);
 
+/// Makes the reference energy 0 again, as at the start of a program.
+void reset_reference_energy();
+
 }  // namespace quillon

@@ -102,4 +102,9 @@ vec3 get_friction_acc()
     return friction.acc;
 }
 
+void reset_friction()
+{
+    friction = {};
+}
+
 }  // namespace quillon

@@ -29,4 +29,7 @@ void set_friction_acc(const dyn& root, real r);
 /// As last computed.
 vec3 get_friction_acc();
 
+/// Forgets the coefficient, the mass, the velocity and the last friction.
+void reset_friction();
+
 }  // namespace quillon

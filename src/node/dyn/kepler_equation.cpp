@@ -92,6 +92,11 @@ real get_alternate_tolerance()
     return settings.alternate_tolerance;
 }
 
+void reset_kepler_settings()
+{
+    settings = {};
+}
+
 void report_kepler_trouble(std::string_view message)
 {
     if (settings.tolerance_level == 0) fatal_error(message);

@@ -28,6 +28,9 @@ void set_alternate_tolerance(real tolerance);
 void reset_alternate_tolerance();
 real get_alternate_tolerance();
 
+/// Returns the four settings above to their values at the start of a program.
+void reset_kepler_settings();
+
 /// Fatal at tolerance level 0, else a warning.
 void report_kepler_trouble(std::string_view message);
 

@@ -44,7 +44,7 @@ void hdyn::clear_pointers()
 void hdyn::print_class_parameters(std::ostream& out) const
 {
     _dyn_::print_class_parameters(out);
-    class_parameters.print(out);
+    shared.parameters.print(out);
 }
 
 hdyn* find_perturber_node(const hdyn& n)

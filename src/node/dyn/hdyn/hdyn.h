@@ -9,6 +9,13 @@
 
 namespace quillon {
 
+/// What all hdyns share, as at the start of a program.
+struct hdyn_class_values {
+    integrator_parameters parameters;
+    bool compact_output = false;
+    bool print_escapers = false;
+};
+
 /// A particle of a hierarchical snapshot, in which every group is a binary and the state and force
 /// terms of a component are relative to its parent. It knows its neighbours and perturbers, which it
 /// does not own: whoever destroys a node has the others forget it first.
@@ -92,14 +99,17 @@ public:
 
     // One of each for the whole program.
 
-    static integrator_parameters& parameters() { return class_parameters; }
+    static integrator_parameters& parameters() { return shared.parameters; }
 
     /// Whether the short form of a snapshot is written with the binary blocks of stream_pack.
-    static bool compact_output_on() { return compact_output; }
-    static void use_compact_output(bool use) { compact_output = use; }
+    static bool compact_output_on() { return shared.compact_output; }
+    static void use_compact_output(bool use) { shared.compact_output = use; }
 
     /// Whether the short form marks the particles that have escaped into an external field.
-    static void enable_escaper_lines(bool enable) { print_escapers = enable; }
+    static void enable_escaper_lines(bool enable) { shared.print_escapers = enable; }
+
+    /// Returns the parameters and the output flags to their values at the start of a program.
+    static void reset_class_values() { shared = {}; }
 
     // Level 0 gives just the partner, 1 a whole line, and 2 adds the distance.
     void print_nn(int level, std::ostream& out) const;
@@ -129,9 +139,7 @@ private:
     void write_state_block(std::ostream& out, output_mode mode) const;
     void write_kep_line(std::ostream& out) const;
 
-    static inline integrator_parameters class_parameters;
-    static inline bool compact_output = false;
-    static inline bool print_escapers = false;
+    static inline hdyn_class_values shared;
 
     bool aux_flag = false;
     bool full_u = false;

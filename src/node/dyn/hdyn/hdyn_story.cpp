@@ -134,7 +134,7 @@ bool hdyn::read_dyn_line(const keyword_line& line)
 
 void hdyn::write_dyn_story(std::ostream& out, bool alt_time_form, output_mode mode)
 {
-    const bool compact = compact_output && !is_full_form(mode);
+    const bool compact = shared.compact_output && !is_full_form(mode);
     if (compact)
         write_state_block(out, mode);
     else
@@ -148,7 +148,7 @@ void hdyn::write_dyn_story(std::ostream& out, bool alt_time_form, output_mode mo
 
     if (is_root_node())
         write_center_lines(out, *this);
-    else if (print_escapers && field().get_external_field() != 0 && !is_full_form(mode))
+    else if (shared.print_escapers && field().get_external_field() != 0 && !is_full_form(mode))
         write_escaper_lines(out, *top_level_ancestor());
 }
 

@@ -104,6 +104,12 @@ real get_initial_virial_radius(dyn& root, bool verbose, std::optional<real> forc
     return initial_virial_radius.find(root, verbose, forced, std::nullopt);
 }
 
+void reset_initial_value_reports()
+{
+    initial_mass.first_call = true;
+    initial_virial_radius.first_call = true;
+}
+
 real find_initial_jacobi_radius(dyn& root, real r_virial, bool verbose, std::optional<real> forced)
 {
     constexpr std::string_view key = "rova_initial_jacobi_radius";

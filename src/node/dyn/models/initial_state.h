@@ -16,6 +16,9 @@ real get_initial_mass(dyn& root, bool verbose, std::optional<real> forced = {});
 /// The same for "initial_rvirial", which is never measured.
 real get_initial_virial_radius(dyn& root, bool verbose, std::optional<real> forced = {});
 
+/// Makes the next call of each of the two report again, as the first of a program does.
+void reset_initial_value_reports();
+
 /// "rova_initial_jacobi_radius"; where it is missing, it follows from "initial_rtidal_over_rvirial"
 /// and is recorded. A forced value multiplies the radius that follows from that ratio or, without
 /// the ratio, the virial radius. -1 if unknown.
