@@ -343,7 +343,9 @@ TEST_F(single_life, a_super_giant_grows_its_carbon_core_for_five_eighths_of_the_
         evolve_the_stars(subject.home, moment.age);
         ASSERT_EQ(subject.type(), stellar_type::super_giant);
         EXPECT_NEAR(subject->get_l_eff(), moment.luminosity, 1e-8 * moment.luminosity);
-        if (moment.core > 0) EXPECT_NEAR(subject->get_m_core(), moment.core, 1e-12);
+        if (moment.core > 0) {
+            EXPECT_NEAR(subject->get_m_core(), moment.core, 1e-12);
+        }
         subject->reduce_mass(subject->get_m_env());
         EXPECT_EQ(subject.type(), moment.stripped);
     }
