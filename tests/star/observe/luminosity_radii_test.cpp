@@ -84,6 +84,41 @@ TEST(king_fit, recovers_the_central_potential_of_a_king_model)
     }
 }
 
+TEST(king_fit, goes_through_each_model_of_the_core_radius_table)
+{
+    // rcore/rvir and c of the King models W0 = 2 to 15.
+    constexpr std::array<std::pair<real, real>, 14> models{{{0.4711, 0.5054},
+                                                            {0.4274, 0.6739},
+                                                            {0.3718, 0.8405},
+                                                            {0.3136, 1.03059},
+                                                            {0.2479, 1.256},
+                                                            {0.1744, 1.5284},
+                                                            {0.1087, 1.8341},
+                                                            {0.05839, 2.1202},
+                                                            {0.0324, 2.3516},
+                                                            {0.01895, 2.5495},
+                                                            {0.01335, 2.7396},
+                                                            {0.009796, 2.9346},
+                                                            {0.007413, 3.1414},
+                                                            {0.006709, 3.357}}};
+    const auto fit = [](real ratio) {
+        const captured_errors report;
+        fitted_king_model(ratio, king_ratio::core_over_virial);
+        return std::pair{number_after(report.text(), "Wo = "),
+                         number_after(report.text(), "concentration c = ")};
+    };
+    for (std::size_t k = 0; k + 1 < models.size(); ++k) {
+        const auto [ratio, c] = models[k];
+        EXPECT_EQ(fit(ratio), std::pair(k + 2.0, c)) << ratio;
+        // A quarter of the way to the next model.
+        const auto [next_ratio, next_c] = models[k + 1];
+        const auto [w0, between] = fit(0.75 * ratio + 0.25 * next_ratio);
+        EXPECT_NEAR(w0, k + 2.25, 1e-5) << ratio;
+        EXPECT_NEAR(between, 0.75 * c + 0.25 * next_c, 1e-5 * c) << ratio;
+    }
+    EXPECT_EQ(fit(models.back().first), std::pair(-1.0, -1.0));
+}
+
 TEST(concentration_fit, interpolates_within_its_table_only)
 {
     EXPECT_EQ(run("concentration_fit -l 0.1 -R 0.1744").err,

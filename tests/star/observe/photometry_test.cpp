@@ -90,6 +90,11 @@ TEST(photometry, extrapolates_along_the_nearest_pair_of_nodes)
         return second + steps * (second - first);
     };
     EXPECT_NEAR(u_minus_b(3000, 4.3), beyond(u_minus_b(3000, 3.5), u_minus_b(3000, 4), 0.6), 1e-9);
+    // The pair moves up at the node half-way between whole values, where U-B bends.
+    EXPECT_NEAR(u_minus_b(3000, 4.49), beyond(u_minus_b(3000, 3.5), u_minus_b(3000, 4), 0.98),
+                1e-9);
+    EXPECT_NEAR(u_minus_b(3000, 4.51), beyond(u_minus_b(3000, 4.5), u_minus_b(3000, 5), -0.98),
+                1e-9);
     EXPECT_NEAR(u_minus_b(3000, -1), beyond(u_minus_b(3000, 0.5), u_minus_b(3000, 0), 2), 1e-9);
     EXPECT_NEAR(u_minus_b(3000, 8), beyond(u_minus_b(3000, 5.5), u_minus_b(3000, 6), 4), 1e-9);
     EXPECT_NEAR(u_minus_b(2800. * 2800 / 3000, 4),

@@ -57,6 +57,32 @@ TEST(band_radii, walk_outwards_in_the_logarithm_of_the_light_and_leave_out_black
     EXPECT_THAT(get_lagrangian_ubvri_radii(*root, 101, zone_spacing::equal), IsEmpty());
 }
 
+TEST(stellar_content, bins_masses_and_light_on_a_logarithmic_scale)
+{
+    // Twelve bins: below the range, ten steps of 0.3 in log10 mass from 0.1 to 100 Msun (0.8 in
+    // log10 L from 0.01 to 1e6 Lsun), and above the range; a value on an edge counts below it.
+    const struct {
+        real mass, light;
+    } stars[] = {{0.05, 0.005}, {0.1, 0.01}, {0.1001, 0.0101}, {0.199, 1},    {0.2, 99},
+                 {1, 101},      {50, 1e6},   {100, 1.1e6},     {100.5, 1e-3}, {120, 3}};
+    std::string members;
+    for (const auto& [mass, light] : stars)
+        members += particle({"1", mass, {}, {}, star_lines("main_sequence", mass, light)});
+    const auto root = tree_from<dyn>(cluster(members));
+    {
+        const captured_errors too_heavy_to_evolve;
+        revive_stars(*root);
+    }
+
+    const captured_errors report;
+    print_mass_spectrum(*root, 12, false);
+    print_luminosity_function(*root, 12, false);
+    const auto lines = lines_of(report.text());
+    ASSERT_EQ(lines.size(), 4) << report.text();
+    EXPECT_THAT(numbers_in(lines[1]), testing::ElementsAre(2, 2, 1, 0, 1, 0, 0, 0, 0, 1, 1, 2));
+    EXPECT_THAT(numbers_in(lines[3]), testing::ElementsAre(3, 1, 0, 1, 1, 1, 1, 0, 0, 0, 1, 1));
+}
+
 TEST(remarkable_stars, are_listed_with_what_makes_them_so)
 {
     const auto root = tree_from<dyn>(cluster(

@@ -165,6 +165,65 @@ TEST(zone_table, prints_all_properties_side_by_side)
     EXPECT_THAT(run("zone_table", small_cluster()).err, HasSubstr("\n50  6 0 0 0 0 0 0 -1\n"));
 }
 
+/// Three shells of six stars, on the axes through a centre that moves. The stars of mass 1 lie at
+/// distance 1 and move straight out at 0.25; those of mass 2 lie at distance 2 and move out at
+/// 0.125 and round at 0.25; those of mass 3 lie at distance 3 and move out at 0.1.
+std::string moving_shells(vec3 center, vec3 drift, const std::string& dynamics_lines = "")
+{
+    constexpr real light[] = {0, 4, 0.5, 1};
+    std::string members;
+    int label = 0;
+    for (const int shell : {1, 2, 3})
+        for (int axis = 0; axis < 3; ++axis)
+            for (const real side : {1.0, -1.0}) {
+                vec3 out{}, round{};
+                out[axis] = side;
+                round[(axis + 1) % 3] = side;
+                const vec3 motion = shell == 1   ? 0.25 * out
+                                    : shell == 2 ? 0.125 * out + 0.25 * round
+                                                 : 0.1 * out;
+                members +=
+                    particle({concat(++label), real(shell), center + shell * out, drift + motion,
+                              star_lines("main_sequence", shell, light[shell])});
+            }
+    return cluster(members, 0, dynamics_lines);
+}
+
+TEST(zone_table, measures_motion_about_a_moving_centre)
+{
+    // Sorted on mass, the zones by number end at the masses 1, 2 and 3. As a star whose key is a
+    // zone's radius belongs to the next zone, the first zone is empty, the second holds the inner
+    // shell and the third the middle one. The volumes are then 4 pi and 16 pi.
+    const vec3 center{2, 1, -1}, drift{0.25, -0.125, 0.5};
+    const std::vector<std::vector<real>> rows{
+        {1, 1, 0, 0, 0, 0, 0, 0, -1},
+        {2, 2, 6, 1, 6 / (4 * pi), 6 / (4 * pi), 0.25, 1, 0.25},
+        {3, 3, 6, 2, 6 / (16 * pi), 12 / (16 * pi), std::sqrt(5) / 8, -1, 4}};
+    const std::string found = moving_shells(center, drift),
+                      stored = moving_shells(center, {}, "  density_center_pos = 2 1 -1\n");
+    for (const std::string* input : {&found, &stored}) {
+        const std::string table = run("zone_table -S 1 -C 0 -N 3", *input).err;
+        const std::vector<std::string> lines = lines_of(table);
+        ASSERT_GT(lines.size(), rows.size()) << table;
+        for (std::size_t zone = 0; zone < rows.size(); ++zone)
+            EXPECT_THAT(numbers_in(lines[lines.size() - rows.size() - 1 + zone]),
+                        Pointwise(AgreesToThreeDigits(), rows[zone]))
+                << table;
+        EXPECT_THAT(last_rows(run("zone_report -S 1 -C 0 -N 3 -O 1", *input).err, 3),
+                    Pointwise(AgreesToThreeDigits(),
+                              {1.0, 1.0, 0.0, 2.0, 2.0, 0.25, 3.0, 3.0, std::sqrt(5) / 8}));
+
+        if (input != &found) continue;
+        const auto numbers_on = [&](const std::string& label) {
+            return numbers_in(lines_of(table.substr(table.find(label)))[0]);
+        };
+        EXPECT_THAT(numbers_on(" density center velocity:"),
+                    Pointwise(testing::DoubleNear(1e-9), {drift.x, drift.y, drift.z}));
+        EXPECT_THAT(numbers_on(" density center position:"),
+                    Pointwise(testing::DoubleNear(1e-9), {center.x, center.y, center.z}));
+    }
+}
+
 TEST(zone_table, measures_binaries_and_the_centre_in_the_plane_of_projection)
 {
     const std::string input = cluster(tight_binary("1", {1, 0, 40}, {}) + dwarf("2", 1, {0, 2, 45}),
