@@ -1,5 +1,8 @@
 #include "star/observe/photometry.h"
 
+#include "star/observe/magnitudes.h"
+#include "support/reports.h"
+
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -115,6 +118,25 @@ TEST(photometry, adds_fluxes_and_gives_dark_bodies_none)
         EXPECT_EQ(binary_ubvri(dark, sun).v, compute_ubvri(sun).v);
         EXPECT_EQ(binary_ubvri(dark, dark).v, no_light);
     }
+}
+
+TEST(given_stars, print_colours_that_agree_with_their_magnitudes)
+{
+    const captured_errors report;
+    print_given_stars({1, 5770, 1}, {40, 9600, 2.1});
+    const std::string text = report.text();
+    const auto lines = lines_of(text);
+    ASSERT_EQ(lines.size(), 9) << text;
+    for (std::size_t star = 0; star < 3; ++star) {
+        const std::string& colours = lines[3 * star];
+        const std::string& ubv = lines[3 * star + 1];
+        const real v = number_after(ubv, "V = "), b = number_after(ubv, "B = ");
+        EXPECT_EQ(number_after(colours, "Mv = "), v) << colours;
+        EXPECT_NEAR(number_after(colours, "B-V = "), b - v, 2e-5) << colours;
+        EXPECT_NEAR(number_after(colours, "U-B = "), number_after(ubv, "U = ") - b, 2e-5)
+            << colours;
+    }
+    EXPECT_NEAR(number_after(text, "B-V = "), 0.65, 0.03);  // The Sun's.
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "star/observe/double_stars.h"
 #include "star/observe/lagrangian_zones.h"
 #include "star/observe/leaf_star.h"
+#include "star/observe/luminosity_radii.h"
 #include "star/observe/massive_stars.h"
 #include "star/observe/remarkable_stars.h"
+#include "star/observe/stand_in_scales.h"
 #include "support/reports.h"
 #include "support/snapshots.h"
 #include "support/star_snapshots.h"
@@ -15,6 +17,7 @@ namespace quillon {
 namespace {
 
 using testing::ContainsRegex;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST(leaf_star_profile, takes_the_radius_from_a_chapter_in_kelvin)
@@ -25,6 +28,28 @@ TEST(leaf_star_profile, takes_the_radius_from_a_chapter_in_kelvin)
     EXPECT_EQ(profile.total_mass, 1);
     EXPECT_EQ(profile.lum_class, lum_class::V);
     EXPECT_EQ(get_leaf_star_profile(*root).stellar_type, stellar_type::not_a_star);
+}
+
+TEST(stellar_content, fits_a_king_model_to_the_light_seen_along_the_x_axis)
+{
+    // Ten equal stars far out along x, spread along y: seen along x they lie 0.05 to 0.5 from the
+    // centre, so r10/r90 is 0.05 / 0.45.
+    std::string members;
+    for (int k = 1; k <= 10; ++k) members += dwarf(concat(k), 1, {100, 0.05 * k, 0});
+    const auto root = tree_from<dyn>(cluster(members));
+    {
+        const captured_errors starting;
+        revive_stars(*root);
+    }
+    const captured_errors report;
+    print_stellar_content(*root, {.full = false});
+    EXPECT_THAT(report.text(), HasSubstr("(projected along x-axis)\n    r_lagr = "));
+    EXPECT_THAT(numbers_in(lines_of(report.text().substr(report.text().find("r_lagr =")))[0]),
+                testing::Pointwise(testing::DoubleNear(1e-9),
+                                   {0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45}));
+
+    const auto ratio = compute_general_luminosity_radii(*root, {.axis = 0});
+    EXPECT_NEAR(ratio, 1.0 / 9, 1e-12);
 }
 
 TEST(stellar_type_zones, end_on_an_open_line_at_a_top_level_leaf_without_a_type)
@@ -83,6 +108,25 @@ TEST(stellar_content, bins_masses_and_light_on_a_logarithmic_scale)
     EXPECT_THAT(numbers_in(lines[3]), testing::ElementsAre(3, 1, 0, 1, 1, 1, 1, 0, 0, 0, 1, 1));
 }
 
+TEST(band_radii, enclose_the_fixed_fractions_of_the_light)
+{
+    const real fractions[] = {0.005, 0.01, 0.02, 0.05, 0.1, 0.25, 0.5, 0.75, 0.9, 0.9, 0.9};
+    for (int zone = 0; zone < std::ssize(fractions); ++zone)
+        EXPECT_EQ(zone_light_fraction(zone), fractions[zone]) << zone;
+    EXPECT_EQ(zone_fraction(8, 9, zone_spacing::fixed), 0.9);
+    EXPECT_EQ(zone_fraction(2, 10, zone_spacing::fixed), 0.3);
+}
+
+TEST(stand_in_scales, refuse_a_snapshot_without_a_mass_scale)
+{
+    EXPECT_FATAL(
+        {
+            star_scales.mass_scale = 0;
+            const stand_in_scales units;
+        },
+        "no mass scale");
+}
+
 TEST(remarkable_stars, are_listed_with_what_makes_them_so)
 {
     const auto root = tree_from<dyn>(cluster(
@@ -115,6 +159,30 @@ TEST(massive_stars, are_the_heaviest_up_to_a_rounded_number)
     ASSERT_EQ(lines.size(), 5);
     EXPECT_THAT(numbers_in(lines[3]), testing::ElementsAre(2, 20, 5, 2));
     EXPECT_THAT(numbers_in(lines[4]), testing::ElementsAre(1, 15, 1, 0));
+}
+
+TEST(massive_stars, list_a_multiple_with_a_low_index_or_a_heavy_member)
+{
+    const struct {
+        const char *first, *second;
+        real second_mass;
+        bool listed;
+    } cases[] = {{"0", "50", 1, false},
+                 {"10", "50", 1, true},
+                 {"11", "50", 1, false},
+                 {"11", "50", 10, true},
+                 {"11", "50", 9.9, false}};
+    for (const auto& [first, second, second_mass, listed] : cases) {
+        const auto root = tree_from<dyn>(cluster(
+            particle({.label = "pair",
+                      .mass = 1 + second_mass,
+                      .daughters = dwarf(first, 1, {0.1, 0, 0}) + dwarf(second, second_mass)})));
+        revive_stars(*root);
+        const captured_errors report;
+        print_massive_stars(*root, {.mass = 10, .number = 10}, {1, 0, 0}, true);
+        EXPECT_EQ(report.text().find("pair") != std::string::npos, listed) << report.text();
+        EXPECT_EQ(report.text() == "            (none)\n", !listed) << report.text();
+    }
 }
 
 /// A star of 1 Msun and 1 Rsun with a heavier and smaller companion, on a circle of this size

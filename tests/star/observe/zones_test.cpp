@@ -213,6 +213,10 @@ TEST(zone_table, measures_motion_about_a_moving_centre)
                     Pointwise(AgreesToThreeDigits(),
                               {1.0, 1.0, 0.0, 2.0, 2.0, 0.25, 3.0, 3.0, std::sqrt(5) / 8}));
 
+        // The mean mass of an empty zone is not a number.
+        EXPECT_THAT(run("zone_report -S 1 -C 0 -N 3 -O 6", *input).err,
+                    EndsWith("\n1 1 \tnan\n2 2 \t1\n3 3 \t2\n"));
+
         if (input != &found) continue;
         const auto numbers_on = [&](const std::string& label) {
             return numbers_in(lines_of(table.substr(table.find(label)))[0]);
