@@ -84,6 +84,15 @@ TEST(king_fit, recovers_the_central_potential_of_a_king_model)
     }
 }
 
+/// W0 and c.
+std::pair<real, real> king_fit_of(real ratio, king_ratio kind)
+{
+    const captured_errors report;
+    fitted_king_model(ratio, kind);
+    return {number_after(report.text(), "Wo = "),
+            number_after(report.text(), "concentration c = ")};
+}
+
 TEST(king_fit, goes_through_each_model_of_the_core_radius_table)
 {
     // rcore/rvir and c of the King models W0 = 2 to 15.
@@ -101,12 +110,7 @@ TEST(king_fit, goes_through_each_model_of_the_core_radius_table)
                                                             {0.009796, 2.9346},
                                                             {0.007413, 3.1414},
                                                             {0.006709, 3.357}}};
-    const auto fit = [](real ratio) {
-        const captured_errors report;
-        fitted_king_model(ratio, king_ratio::core_over_virial);
-        return std::pair{number_after(report.text(), "Wo = "),
-                         number_after(report.text(), "concentration c = ")};
-    };
+    const auto fit = [](real ratio) { return king_fit_of(ratio, king_ratio::core_over_virial); };
     for (std::size_t k = 0; k + 1 < models.size(); ++k) {
         const auto [ratio, c] = models[k];
         EXPECT_EQ(fit(ratio), std::pair(k + 2.0, c)) << ratio;
@@ -117,6 +121,24 @@ TEST(king_fit, goes_through_each_model_of_the_core_radius_table)
         EXPECT_NEAR(between, 0.75 * c + 0.25 * next_c, 1e-5 * c) << ratio;
     }
     EXPECT_EQ(fit(models.back().first), std::pair(-1.0, -1.0));
+}
+
+TEST(king_fit, reads_the_central_potential_from_the_light_radii)
+{
+    // r10/r90 of King models, in space and in projection, from a separate integration of King's
+    // equation. The ratio turns round above W0 = 9, and a fit answers -1 below its last value.
+    const struct {
+        real w0, r10_over_r90, projected;
+    } models[] = {{1.5, 0.26458, 0.19063}, {2, 0.25421, 0.18453},  {3, 0.22979, 0.16976},
+                  {4, 0.2001, 0.15104},    {5, 0.16508, 0.12788},  {6, 0.12579, 0.10044},
+                  {7, 0.0863, 0.07122},    {-1, 0.05536, 0.04706}, {-1, 0.04017, 0.03464}};
+    for (const auto& [w0, ratio, projected] : models) {
+        // Between whole values the fit is a straight line, and the model is not.
+        const real tolerance = w0 == std::floor(w0) ? 0.01 : 0.05;
+        EXPECT_NEAR(king_fit_of(ratio, king_ratio::r10_over_r90).first, w0, tolerance) << ratio;
+        EXPECT_NEAR(king_fit_of(projected, king_ratio::projected_r10_over_r90).first, w0, tolerance)
+            << projected;
+    }
 }
 
 TEST(concentration_fit, interpolates_within_its_table_only)

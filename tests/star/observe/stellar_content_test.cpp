@@ -82,6 +82,34 @@ TEST(band_radii, walk_outwards_in_the_logarithm_of_the_light_and_leave_out_black
     EXPECT_THAT(get_lagrangian_ubvri_radii(*root, 101, zone_spacing::equal), IsEmpty());
 }
 
+TEST(mass_over_light, counts_each_star_where_it_is_about_the_zone_centre)
+{
+    // Zones of radius 1 and 2 about (10, 0, 0). A star on a radius belongs outside it, a
+    // binary's stars are where the binary is, and a white dwarf has no light.
+    const auto shining = [](const char* label, real mass, vec3 pos, real light) {
+        return particle({label, mass, pos, {}, star_lines("main_sequence", mass, light)});
+    };
+    const std::string pair =
+        particle({.label = "6",
+                  .mass = 2,
+                  .pos = {10, 0, 1.5},
+                  .daughters = shining("3", 1, {0.2, 0, 0}, 1) + shining("4", 1, {-0.2, 0, 0}, 1)});
+    const auto root = tree_from<dyn>(
+        cluster(shining("1", 0.5, {10.5, 0, 0}, 0.05) + shining("2", 12, {10, 1, 0}, 1e4) + pair +
+                    shining("5", 2, {}, 0.5) +
+                    particle({"7", 0.6, {}, {}, star_lines("carbon_dwarf", 0.6, 0.3)}),
+                0, "  n_lagr = 2\n  r_lagr = 1 2\n  lagr_pos = 10 0 0\n"));
+    revive_stars(*root);
+
+    const captured_errors report;
+    print_mass_over_light(*root);
+    const auto lines = lines_of(report.text());
+    ASSERT_EQ(lines.size(), 4) << report.text();
+    EXPECT_THAT(numbers_in(lines[1]), testing::ElementsAre(0, 0.5, 0.05, 1, 0, 0));
+    EXPECT_THAT(numbers_in(lines[2]), testing::ElementsAre(1, 14, 10002, 3, 1, 1));
+    EXPECT_THAT(numbers_in(lines[3]), testing::ElementsAre(2, 2.6, 0.5, 2, 1, 0));
+}
+
 TEST(stellar_content, bins_masses_and_light_on_a_logarithmic_scale)
 {
     // Twelve bins: below the range, ten steps of 0.3 in log10 mass from 0.1 to 100 Msun (0.8 in
@@ -227,6 +255,21 @@ TEST(adddouble_to_tree, can_put_a_binary_at_a_random_phase_of_its_orbit)
     EXPECT_NEAR(length(between), 500, 1e-6);
     EXPECT_GT(std::abs(between.y), 1);
     EXPECT_NEAR(length(first.get_pos() + 3 * second.get_pos()), 0, 1e-15);
+}
+
+TEST(adddouble_to_tree, says_how_many_pairs_have_no_orbit)
+{
+    const auto still = tree_from<hdyn>(cluster(
+        particle({.label = "5", .mass = 2, .daughters = dwarf("1") + dwarf("2")}) + dwarf("3")));
+    const auto orbiting = circular_pair(500);
+    for (const auto* root : {&still, &orbiting}) {
+        const captured_errors report;
+        adddouble_to_tree(**root, 0, binary_type::detached);
+        if (root == &still)
+            EXPECT_THAT(report.text(), HasSubstr("pairs left out for lack of an orbit: 1\n"));
+        else
+            EXPECT_THAT(report.text(), testing::Not(HasSubstr("left out")));
+    }
 }
 
 }  // namespace

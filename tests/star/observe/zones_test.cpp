@@ -124,7 +124,9 @@ TEST(zone_report, zones_follow_the_criterion_and_the_luminosity_limit)
         {"-C 0 -N 3", "rn_1 = 2.000000\nrn_2 = 4.000000\nrn_3 = 6.000000\n)Log"},
         {"-C 2 -N 2", "rl_1 = 5.000000\nrl_2 = 6.000000\n)Log"},
         {"-l 5 -N 3", "rm_1 = 1.000000\nrm_2 = 3.000000\nrm_3 = 5.000000\n)Log"},
-        {"-B 1 -N 3", "rm_6 = 3.000000\nrm_7 = 5.000000\nrm_8 = 6.000000\n)Log"},
+        {"-B 1 -N 3",
+         "rm_1 = 1.000000\nrm_2 = 1.000000\nrm_3 = 1.000000\nrm_4 = 2.000000\n"
+         "rm_5 = 2.000000\nrm_6 = 3.000000\nrm_7 = 5.000000\nrm_8 = 6.000000\n)Log"},
         {"-l 1e9 -N 2", "rm_1 = 0.000000\nrm_2 = 0.000000\n)Log"},
     };
     for (const auto& [options, log] : cases)
