@@ -164,6 +164,15 @@ TEST(zone_table, prints_all_properties_side_by_side)
     EXPECT_THAT(printed, Pointwise(AgreesToThreeDigits(), rows));
 
     EXPECT_THAT(run("zone_table -S 2 -C 0 -N 2", small_cluster()).err, HasSubstr("\n2  60 3 "));
+
+    // Zones smaller than the unit of volume: a sphere of radius 0.4 and a shell 0.2 thick on it.
+    const std::string close = cluster(
+        dwarf("1", 1, {0.2, 0, 0}) + dwarf("2", 1, {0, 0.4, 0}) + dwarf("3", 1, {0, 0, 0.6}), 0,
+        "  density_center_pos = 0 0 0\n");
+    const std::vector<real> densities = last_rows(run("zone_table -C 0 -N 2", close).err, 3);
+    ASSERT_EQ(densities.size(), 27);
+    EXPECT_NEAR(densities[4], 1 / (4 * pi / 3 * cube(0.4)), 0.01);
+    EXPECT_NEAR(densities[13], 1 / (4 * pi * square(0.4) * 0.2), 0.01);
     EXPECT_THAT(run("zone_table", small_cluster()).err, HasSubstr("\n50  6 0 0 0 0 0 0 -1\n"));
 }
 
