@@ -187,6 +187,12 @@ TEST(massive_stars, are_the_heaviest_up_to_a_rounded_number)
     ASSERT_EQ(lines.size(), 5);
     EXPECT_THAT(numbers_in(lines[3]), testing::ElementsAre(2, 20, 5, 2));
     EXPECT_THAT(numbers_in(lines[4]), testing::ElementsAre(1, 15, 1, 0));
+
+    for (const auto& [number, listed] : {std::pair(1.49, 1), std::pair(1.5, 2)}) {
+        const captured_errors rounded;
+        print_massive_stars(*root, {.mass = 10, .number = number}, {1, 0, 0}, false);
+        EXPECT_EQ(lines_of(rounded.text()).size(), 3 + listed) << number;
+    }
 }
 
 TEST(massive_stars, list_a_multiple_with_a_low_index_or_a_heavy_member)

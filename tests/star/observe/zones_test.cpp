@@ -237,6 +237,13 @@ TEST(zone_table, measures_motion_about_a_moving_centre)
         EXPECT_THAT(numbers_on(" density center position:"),
                     Pointwise(testing::DoubleNear(1e-9), {center.x, center.y, center.z}));
     }
+
+    // An escaper is listed with its mass, its distance [pc] and its speed [km/s] about the centre.
+    const std::string escaper = dwarf("19", 1, center + vec3{20, 0, 0}, drift + vec3{0, 5, 0});
+    std::string with_escaper = moving_shells(center, drift);
+    with_escaper.insert(with_escaper.rfind(")Particle"), escaper);
+    EXPECT_THAT(lines_of(run("zone_report -S 1 -C 0 -N 3 -O 2", with_escaper).err),
+                Contains(testing::StartsWith("19 1 20 4.9")));
 }
 
 TEST(zone_table, measures_binaries_and_the_centre_in_the_plane_of_projection)
