@@ -174,6 +174,13 @@ TEST(remarkable_stars, are_listed_with_what_makes_them_so)
         testing::ElementsAre(ContainsRegex(R"(2 is G.Vms \(blue_straggler\) \[t_Bs = 7 Myr)"),
                              "    3 is wd (accreting)", "    3 is accreting carbon_dwarf",
                              "        Number of compact stars = 2"));
+
+    const auto ordinary = tree_from<dyn>(cluster(dwarf("1") + dwarf("2", 3)));
+    revive_stars(*ordinary);
+    const captured_errors none;
+    print_special_stars(*ordinary);
+    print_compact_stars(*ordinary);
+    EXPECT_EQ(none.text(), "     ---No special stars---\n     ---No compact stars---\n");
 }
 
 TEST(massive_stars, are_the_heaviest_up_to_a_rounded_number)

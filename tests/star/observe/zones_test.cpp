@@ -42,14 +42,17 @@ TEST(bound_objects, singles_binaries_and_loose_pairs_escape_at_the_escape_speed)
     // Around a mass of 100, the escape speed at a distance of 200 is 1.
     const std::string centre = dwarf("1", 50, {0, 0, 1}) + dwarf("1", 50, {0, 0, -1});
     for (const real speed : {0.99, 1.01}) {
-        const vec3 pos{200, 0, 0}, vel{0, speed, 0}, apart{0, 0, 0.01}, orbit{5, 0, 0};
+        // The pair's own escape speed is sqrt(200), a little above 14.
+        const vec3 pos{200, 0, 0}, vel{0, speed, 0}, apart{0, 0, 0.01};
         const std::size_t escapers = speed > 1 ? 1 : 0;
         EXPECT_EQ(unbound_among(centre + dwarf("2", 1e-3, pos, vel)).size(), escapers);
         EXPECT_EQ(unbound_among(centre + tight_binary("2", pos, vel)).size(), escapers);
-        EXPECT_EQ(unbound_among(centre + dwarf("2", 1, pos + apart, vel + orbit / 2) +
-                                dwarf("3", 1, pos - apart, vel - orbit / 2))
-                      .size(),
-                  2 * escapers);
+        for (const vec3 orbit : {vec3{5, 0, 0}, vec3{14, 0, 0}})
+            EXPECT_EQ(unbound_among(centre + dwarf("2", 1, pos + apart, vel + orbit / 2) +
+                                    dwarf("3", 1, pos - apart, vel - orbit / 2))
+                          .size(),
+                      2 * escapers)
+                << orbit;
     }
 }
 
