@@ -256,6 +256,21 @@ TEST(binary_profile_of_node, compares_radii_with_roche_lobes_without_a_double_st
     }
 }
 
+TEST(binary_profile_of_node, takes_the_elder_of_two_equal_stars_for_the_primary)
+{
+    const real r = 50 * solar_radius_in_parsec, v = std::sqrt(2 / (2 * r)) / 2;
+    const auto root = tree_from<hdyn>(cluster(particle(
+        {.label = "5",
+         .mass = 2,
+         .daughters =
+             particle({"1", 1, {r, 0, 0}, {0, v, 0}, star_lines("carbon_dwarf", 1, 0.01, 2e4)}) +
+             particle({"2", 1, {-r, 0, 0}, {0, -v, 0}, star_lines("main_sequence", 1)})})));
+    const binary_profile profile = binary_profile_of_node(*root->get_first_daughter());
+    EXPECT_EQ(profile.primary.stellar_type, stellar_type::carbon_dwarf);
+    EXPECT_EQ(profile.secondary.stellar_type, stellar_type::main_sequence);
+    EXPECT_NEAR(profile.semi_major_axis, 100, 1e-6);
+}
+
 TEST(adddouble_to_tree, can_put_a_binary_at_a_random_phase_of_its_orbit)
 {
     const auto root = circular_pair(500);
