@@ -35,6 +35,21 @@ TEST(projected_radii, weighs_each_star_where_it_is)
     expect_refusal("projected_radii -a 3", "the axis must be");
 }
 
+TEST(projected_radii, reach_each_fixed_fraction_with_the_star_that_passes_it)
+{
+    // Stars at the distances 1 to 10 whose masses add up to a little more than 0.5, 1, 2, 5, 10,
+    // 25, 50, 75 and 90 of the total of 100.
+    const real masses[] = {0.501, 0.5, 1, 3, 5, 15, 25, 25, 15, 9.999};
+    std::string members;
+    for (int k = 0; k < std::ssize(masses); ++k) {
+        vec3 pos{};
+        pos[k % 3] = (k + 1) * (k % 2 ? -1 : 1);
+        members += particle({concat(k + 1), masses[k], pos, {}, star_lines("main_sequence", 1)});
+    }
+    EXPECT_THAT(run("projected_radii -m -s", cluster(members)).err,
+                EndsWith("r_lagr =  1  2  3  4  5  6  7  8  9\n"));
+}
+
 TEST(projected_radii, takes_the_centre_of_mass_only_in_place_of_an_old_density_centre)
 {
     const std::string density = "  density_center_time = 0\n  density_center_pos = 1 0 0\n";

@@ -139,6 +139,23 @@ TEST(zone_report, zones_follow_the_criterion_and_the_luminosity_limit)
     EXPECT_THAT(run("zone_report -N 1 -l 5 -O 5", small_cluster()).err, EndsWith("\n1 5 0.29\n"));
 }
 
+TEST(zone_report, reaches_each_predefined_fraction_of_the_mass_with_the_star_that_passes_it)
+{
+    // Stars at the distances 1 to 9 whose masses add up to a little more than 2, 5, 10, 20, 30,
+    // 50, 70 and 90 of the total of 100.
+    const real masses[] = {2.01, 3, 5, 10, 10, 20, 20, 20, 9.99};
+    std::string members;
+    for (int k = 0; k < std::ssize(masses); ++k) {
+        vec3 pos{};
+        pos[k % 3] = (k + 1) * (k % 2 ? -1 : 1);
+        members += dwarf(concat(k + 1), masses[k], pos);
+    }
+    EXPECT_THAT(
+        output_of("zone_report -B 1 -o", cluster(members, 0, "  density_center_pos = 0 0 0\n")),
+        HasSubstr("rm_1 = 1.000000\nrm_2 = 2.000000\nrm_3 = 3.000000\nrm_4 = 4.000000\n"
+                  "rm_5 = 5.000000\nrm_6 = 6.000000\nrm_7 = 7.000000\nrm_8 = 8.000000\n"));
+}
+
 TEST(zone_table, prints_all_properties_side_by_side)
 {
     const real d = per_cubic_parsec;
