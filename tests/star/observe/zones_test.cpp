@@ -249,6 +249,10 @@ TEST(zone_table, measures_motion_about_a_moving_centre)
                     EndsWith("\n1 1 \tnan\n2 2 \t1\n3 3 \t2\n"));
 
         if (input != &found) continue;
+        // The densities are symmetric about the centre, so the first pass finds its velocity.
+        EXPECT_THAT(table, HasSubstr(" number of bound objects: 18\n density center velocity:"));
+        EXPECT_EQ(table.find(" number of bound objects:"),
+                  table.rfind(" number of bound objects:"));
         const auto numbers_on = [&](const std::string& label) {
             return numbers_in(lines_of(table.substr(table.find(label)))[0]);
         };
