@@ -1,6 +1,7 @@
 #include "star/observe/luminosity_radii.h"
 
 #include "star/observe/king_fit.h"
+#include "std/precision.h"
 #include "support/direct_sums.h"
 #include "support/reports.h"
 #include "support/star_snapshots.h"
@@ -103,6 +104,7 @@ TEST(king_fit, recovers_the_central_potential_of_a_king_model)
 std::pair<real, real> king_fit_of(real ratio, king_ratio kind)
 {
     const captured_errors report;
+    const scoped_precision digits(std::cerr, 6);
     fitted_king_model(ratio, kind);
     return {number_after(report.text(), "Wo = "),
             number_after(report.text(), "concentration c = ")};

@@ -1,11 +1,12 @@
 #include "star/observe/photometry.h"
 
-#include "star/observe/magnitudes.h"
-#include "support/reports.h"
-
 #include <gmock/gmock.h>
 
 #include <cmath>
+
+#include "star/observe/magnitudes.h"
+#include "std/precision.h"
+#include "support/reports.h"
 
 namespace quillon {
 namespace {
@@ -123,6 +124,7 @@ TEST(photometry, adds_fluxes_and_gives_dark_bodies_none)
 TEST(given_stars, print_colours_that_agree_with_their_magnitudes)
 {
     const captured_errors report;
+    const scoped_precision digits(std::cerr, 6);
     print_given_stars({1, 5770, 1}, {40, 9600, 2.1});
     const std::string text = report.text();
     const auto lines = lines_of(text);

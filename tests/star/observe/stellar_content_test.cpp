@@ -9,6 +9,7 @@
 #include "star/observe/massive_stars.h"
 #include "star/observe/remarkable_stars.h"
 #include "star/observe/stand_in_scales.h"
+#include "std/precision.h"
 #include "support/reports.h"
 #include "support/snapshots.h"
 #include "support/star_snapshots.h"
@@ -102,6 +103,7 @@ TEST(mass_over_light, counts_each_star_where_it_is_about_the_zone_centre)
     revive_stars(*root);
 
     const captured_errors report;
+    const scoped_precision digits(std::cerr, 6);
     print_mass_over_light(*root);
     const auto lines = lines_of(report.text());
     ASSERT_EQ(lines.size(), 4) << report.text();
