@@ -49,8 +49,8 @@ TEST(stellar_content, fits_a_king_model_to_the_light_seen_along_the_x_axis)
                 testing::Pointwise(testing::DoubleNear(1e-9),
                                    {0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45}));
 
-    const auto ratio = compute_general_luminosity_radii(*root, {.axis = 0});
-    EXPECT_NEAR(ratio, 1.0 / 9, 1e-12);
+    EXPECT_NEAR(compute_general_luminosity_radii(*root, {.axis = 0}), 1.0 / 9, 1e-12);
+    EXPECT_EQ(compute_general_luminosity_radii(*root, {.axis = 0, .zones = 4}), 0);
 }
 
 TEST(stellar_type_zones, end_on_an_open_line_at_a_top_level_leaf_without_a_type)
@@ -118,8 +118,8 @@ TEST(stellar_content, bins_masses_and_light_on_a_logarithmic_scale)
     // log10 L from 0.01 to 1e6 Lsun), and above the range; a value on an edge counts below it.
     const struct {
         real mass, light;
-    } stars[] = {{0.05, 0.005}, {0.1, 0.01}, {0.1001, 0.0101}, {0.199, 1},    {0.2, 99},
-                 {1, 101},      {50, 1e6},   {100, 1.1e6},     {100.5, 1e-3}, {120, 3}};
+    } stars[] = {{0.05, 0.005}, {0.1, 0.01},  {0.1001, 0.0101}, {0.199, 1}, {0.2, 99},  {1, 101},
+                 {50, 1e6},     {100, 1.1e6}, {100.5, 1e-3},    {120, 3},   {300, 2e-3}};
     std::string members;
     for (const auto& [mass, light] : stars)
         members += particle({"1", mass, {}, {}, star_lines("main_sequence", mass, light)});
@@ -134,8 +134,8 @@ TEST(stellar_content, bins_masses_and_light_on_a_logarithmic_scale)
     print_luminosity_function(*root, 12, false);
     const auto lines = lines_of(report.text());
     ASSERT_EQ(lines.size(), 4) << report.text();
-    EXPECT_THAT(numbers_in(lines[1]), testing::ElementsAre(2, 2, 1, 0, 1, 0, 0, 0, 0, 1, 1, 2));
-    EXPECT_THAT(numbers_in(lines[3]), testing::ElementsAre(3, 1, 0, 1, 1, 1, 1, 0, 0, 0, 1, 1));
+    EXPECT_THAT(numbers_in(lines[1]), testing::ElementsAre(2, 2, 1, 0, 1, 0, 0, 0, 0, 1, 1, 3));
+    EXPECT_THAT(numbers_in(lines[3]), testing::ElementsAre(4, 1, 0, 1, 1, 1, 1, 0, 0, 0, 1, 1));
 }
 
 TEST(band_radii, enclose_the_fixed_fractions_of_the_light)
