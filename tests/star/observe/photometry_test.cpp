@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#include "star/observe/magnitudes.h"
+#include "std/precision.h"
+#include "support/reports.h"
+
 namespace quillon {
 namespace {
 
@@ -90,6 +94,11 @@ TEST(photometry, extrapolates_along_the_nearest_pair_of_nodes)
         return second + steps * (second - first);
     };
     EXPECT_NEAR(u_minus_b(3000, 4.3), beyond(u_minus_b(3000, 3.5), u_minus_b(3000, 4), 0.6), 1e-9);
+    // The pair moves up at the node half-way between whole values, where U-B bends.
+    EXPECT_NEAR(u_minus_b(3000, 4.49), beyond(u_minus_b(3000, 3.5), u_minus_b(3000, 4), 0.98),
+                1e-9);
+    EXPECT_NEAR(u_minus_b(3000, 4.51), beyond(u_minus_b(3000, 4.5), u_minus_b(3000, 5), -0.98),
+                1e-9);
     EXPECT_NEAR(u_minus_b(3000, -1), beyond(u_minus_b(3000, 0.5), u_minus_b(3000, 0), 2), 1e-9);
     EXPECT_NEAR(u_minus_b(3000, 8), beyond(u_minus_b(3000, 5.5), u_minus_b(3000, 6), 4), 1e-9);
     EXPECT_NEAR(u_minus_b(2800. * 2800 / 3000, 4),
@@ -110,6 +119,26 @@ TEST(photometry, adds_fluxes_and_gives_dark_bodies_none)
         EXPECT_EQ(binary_ubvri(dark, sun).v, compute_ubvri(sun).v);
         EXPECT_EQ(binary_ubvri(dark, dark).v, no_light);
     }
+}
+
+TEST(given_stars, print_colours_that_agree_with_their_magnitudes)
+{
+    const captured_errors report;
+    const scoped_precision digits(std::cerr, 6);
+    print_given_stars({1, 5770, 1}, {40, 9600, 2.1});
+    const std::string text = report.text();
+    const auto lines = lines_of(text);
+    ASSERT_EQ(lines.size(), 9) << text;
+    for (std::size_t star = 0; star < 3; ++star) {
+        const std::string& colours = lines[3 * star];
+        const std::string& ubv = lines[3 * star + 1];
+        const real v = number_after(ubv, "V = "), b = number_after(ubv, "B = ");
+        EXPECT_EQ(number_after(colours, "Mv = "), v) << colours;
+        EXPECT_NEAR(number_after(colours, "B-V = "), b - v, 2e-5) << colours;
+        EXPECT_NEAR(number_after(colours, "U-B = "), number_after(ubv, "U = ") - b, 2e-5)
+            << colours;
+    }
+    EXPECT_NEAR(number_after(text, "B-V = "), 0.65, 0.03);  // The Sun's.
 }
 
 }  // namespace

@@ -42,14 +42,17 @@ TEST(bound_objects, singles_binaries_and_loose_pairs_escape_at_the_escape_speed)
     // Around a mass of 100, the escape speed at a distance of 200 is 1.
     const std::string centre = dwarf("1", 50, {0, 0, 1}) + dwarf("1", 50, {0, 0, -1});
     for (const real speed : {0.99, 1.01}) {
-        const vec3 pos{200, 0, 0}, vel{0, speed, 0}, apart{0, 0, 0.01}, orbit{5, 0, 0};
+        // The pair's own escape speed is sqrt(200), a little above 14.
+        const vec3 pos{200, 0, 0}, vel{0, speed, 0}, apart{0, 0, 0.01};
         const std::size_t escapers = speed > 1 ? 1 : 0;
         EXPECT_EQ(unbound_among(centre + dwarf("2", 1e-3, pos, vel)).size(), escapers);
         EXPECT_EQ(unbound_among(centre + tight_binary("2", pos, vel)).size(), escapers);
-        EXPECT_EQ(unbound_among(centre + dwarf("2", 1, pos + apart, vel + orbit / 2) +
-                                dwarf("3", 1, pos - apart, vel - orbit / 2))
-                      .size(),
-                  2 * escapers);
+        for (const vec3 orbit : {vec3{5, 0, 0}, vec3{14, 0, 0}})
+            EXPECT_EQ(unbound_among(centre + dwarf("2", 1, pos + apart, vel + orbit / 2) +
+                                    dwarf("3", 1, pos - apart, vel - orbit / 2))
+                          .size(),
+                      2 * escapers)
+                << orbit;
     }
 }
 
@@ -124,7 +127,9 @@ TEST(zone_report, zones_follow_the_criterion_and_the_luminosity_limit)
         {"-C 0 -N 3", "rn_1 = 2.000000\nrn_2 = 4.000000\nrn_3 = 6.000000\n)Log"},
         {"-C 2 -N 2", "rl_1 = 5.000000\nrl_2 = 6.000000\n)Log"},
         {"-l 5 -N 3", "rm_1 = 1.000000\nrm_2 = 3.000000\nrm_3 = 5.000000\n)Log"},
-        {"-B 1 -N 3", "rm_6 = 3.000000\nrm_7 = 5.000000\nrm_8 = 6.000000\n)Log"},
+        {"-B 1 -N 3",
+         "rm_1 = 1.000000\nrm_2 = 1.000000\nrm_3 = 1.000000\nrm_4 = 2.000000\n"
+         "rm_5 = 2.000000\nrm_6 = 3.000000\nrm_7 = 5.000000\nrm_8 = 6.000000\n)Log"},
         {"-l 1e9 -N 2", "rm_1 = 0.000000\nrm_2 = 0.000000\n)Log"},
     };
     for (const auto& [options, log] : cases)
@@ -132,6 +137,23 @@ TEST(zone_report, zones_follow_the_criterion_and_the_luminosity_limit)
 
     // What is too faint adds its mass, but no light.
     EXPECT_THAT(run("zone_report -N 1 -l 5 -O 5", small_cluster()).err, EndsWith("\n1 5 0.29\n"));
+}
+
+TEST(zone_report, reaches_each_predefined_fraction_of_the_mass_with_the_star_that_passes_it)
+{
+    // Stars at the distances 1 to 9 whose masses add up to a little more than 2, 5, 10, 20, 30,
+    // 50, 70 and 90 of the total of 100.
+    const real masses[] = {2.01, 3, 5, 10, 10, 20, 20, 20, 9.99};
+    std::string members;
+    for (int k = 0; k < std::ssize(masses); ++k) {
+        vec3 pos{};
+        pos[k % 3] = (k + 1) * (k % 2 ? -1 : 1);
+        members += dwarf(concat(k + 1), masses[k], pos);
+    }
+    EXPECT_THAT(
+        output_of("zone_report -B 1 -o", cluster(members, 0, "  density_center_pos = 0 0 0\n")),
+        HasSubstr("rm_1 = 1.000000\nrm_2 = 2.000000\nrm_3 = 3.000000\nrm_4 = 4.000000\n"
+                  "rm_5 = 5.000000\nrm_6 = 6.000000\nrm_7 = 7.000000\nrm_8 = 8.000000\n"));
 }
 
 TEST(zone_table, prints_all_properties_side_by_side)
@@ -162,7 +184,90 @@ TEST(zone_table, prints_all_properties_side_by_side)
     EXPECT_THAT(printed, Pointwise(AgreesToThreeDigits(), rows));
 
     EXPECT_THAT(run("zone_table -S 2 -C 0 -N 2", small_cluster()).err, HasSubstr("\n2  60 3 "));
+
+    // Zones smaller than the unit of volume: a sphere of radius 0.4 and a shell 0.2 thick on it.
+    const std::string close = cluster(
+        dwarf("1", 1, {0.2, 0, 0}) + dwarf("2", 1, {0, 0.4, 0}) + dwarf("3", 1, {0, 0, 0.6}), 0,
+        "  density_center_pos = 0 0 0\n");
+    const std::vector<real> densities = last_rows(run("zone_table -C 0 -N 2", close).err, 3);
+    ASSERT_EQ(densities.size(), 27);
+    EXPECT_NEAR(densities[4], 1 / (4 * pi / 3 * cube(0.4)), 0.01);
+    EXPECT_NEAR(densities[13], 1 / (4 * pi * square(0.4) * 0.2), 0.01);
     EXPECT_THAT(run("zone_table", small_cluster()).err, HasSubstr("\n50  6 0 0 0 0 0 0 -1\n"));
+}
+
+/// Three shells of six stars, on the axes through a centre that moves. The stars of mass 1 lie at
+/// distance 1 and move straight out at 0.25; those of mass 2 lie at distance 2 and move out at
+/// 0.125 and round at 0.25; those of mass 3 lie at distance 3 and move out at 0.1.
+std::string moving_shells(vec3 center, vec3 drift, const std::string& dynamics_lines = "")
+{
+    constexpr real light[] = {0, 4, 0.5, 1};
+    std::string members;
+    int label = 0;
+    for (const int shell : {1, 2, 3})
+        for (int axis = 0; axis < 3; ++axis)
+            for (const real side : {1.0, -1.0}) {
+                vec3 out{}, round{};
+                out[axis] = side;
+                round[(axis + 1) % 3] = side;
+                const vec3 motion = shell == 1   ? 0.25 * out
+                                    : shell == 2 ? 0.125 * out + 0.25 * round
+                                                 : 0.1 * out;
+                members +=
+                    particle({concat(++label), real(shell), center + shell * out, drift + motion,
+                              star_lines("main_sequence", shell, light[shell])});
+            }
+    return cluster(members, 0, dynamics_lines);
+}
+
+TEST(zone_table, measures_motion_about_a_moving_centre)
+{
+    // Sorted on mass, the zones by number end at the masses 1, 2 and 3. As a star whose key is a
+    // zone's radius belongs to the next zone, the first zone is empty, the second holds the inner
+    // shell and the third the middle one. The volumes are then 4 pi and 16 pi.
+    const vec3 center{2, 1, -1}, drift{0.25, -0.125, 0.5};
+    const std::vector<std::vector<real>> rows{
+        {1, 1, 0, 0, 0, 0, 0, 0, -1},
+        {2, 2, 6, 1, 6 / (4 * pi), 6 / (4 * pi), 0.25, 1, 0.25},
+        {3, 3, 6, 2, 6 / (16 * pi), 12 / (16 * pi), std::sqrt(5) / 8, -1, 4}};
+    const std::string found = moving_shells(center, drift),
+                      stored = moving_shells(center, {}, "  density_center_pos = 2 1 -1\n");
+    for (const std::string* input : {&found, &stored}) {
+        const std::string table = run("zone_table -S 1 -C 0 -N 3", *input).err;
+        const std::vector<std::string> lines = lines_of(table);
+        ASSERT_GT(lines.size(), rows.size()) << table;
+        for (std::size_t zone = 0; zone < rows.size(); ++zone)
+            EXPECT_THAT(numbers_in(lines[lines.size() - rows.size() - 1 + zone]),
+                        Pointwise(AgreesToThreeDigits(), rows[zone]))
+                << table;
+        EXPECT_THAT(last_rows(run("zone_report -S 1 -C 0 -N 3 -O 1", *input).err, 3),
+                    Pointwise(AgreesToThreeDigits(),
+                              {1.0, 1.0, 0.0, 2.0, 2.0, 0.25, 3.0, 3.0, std::sqrt(5) / 8}));
+
+        // The mean mass of an empty zone is not a number.
+        EXPECT_THAT(run("zone_report -S 1 -C 0 -N 3 -O 6", *input).err,
+                    EndsWith("\n1 1 \tnan\n2 2 \t1\n3 3 \t2\n"));
+
+        if (input != &found) continue;
+        // The densities are symmetric about the centre, so the first pass finds its velocity.
+        EXPECT_THAT(table, HasSubstr(" number of bound objects: 18\n density center velocity:"));
+        EXPECT_EQ(table.find(" number of bound objects:"),
+                  table.rfind(" number of bound objects:"));
+        const auto numbers_on = [&](const std::string& label) {
+            return numbers_in(lines_of(table.substr(table.find(label)))[0]);
+        };
+        EXPECT_THAT(numbers_on(" density center velocity:"),
+                    Pointwise(testing::DoubleNear(1e-9), {drift.x, drift.y, drift.z}));
+        EXPECT_THAT(numbers_on(" density center position:"),
+                    Pointwise(testing::DoubleNear(1e-9), {center.x, center.y, center.z}));
+    }
+
+    // An escaper is listed with its mass, its distance [pc] and its speed [km/s] about the centre.
+    const std::string escaper = dwarf("19", 1, center + vec3{20, 0, 0}, drift + vec3{0, 5, 0});
+    std::string with_escaper = moving_shells(center, drift);
+    with_escaper.insert(with_escaper.rfind(")Particle"), escaper);
+    EXPECT_THAT(lines_of(run("zone_report -S 1 -C 0 -N 3 -O 2", with_escaper).err),
+                Contains(testing::StartsWith("19 1 20 4.9")));
 }
 
 TEST(zone_table, measures_binaries_and_the_centre_in_the_plane_of_projection)
