@@ -43,7 +43,7 @@ TEST(stellar_content, fits_a_king_model_to_the_light_seen_along_the_x_axis)
         revive_stars(*root);
     }
     const captured_errors report;
-    print_stellar_content(*root, {.full = false});
+    print_stellar_content(*root, {.full = false, .center = {}});
     EXPECT_THAT(report.text(), HasSubstr("(projected along x-axis)\n    r_lagr = "));
     EXPECT_THAT(numbers_in(lines_of(report.text().substr(report.text().find("r_lagr =")))[0]),
                 testing::Pointwise(testing::DoubleNear(1e-9),
