@@ -67,6 +67,36 @@ TEST(stream_pack, unpacks_to_indented_text)
     EXPECT_EQ(output_of("stream_pack", text), packed);
 }
 
+TEST(stream_pack, indents_deep_trees_by_at_most_two_tabs)
+{
+    std::string packed;
+    for (int depth = 0; depth < 8; ++depth) packed += "(Particle\n";
+    packed += "N=1\n";
+    for (int depth = 0; depth < 8; ++depth) packed += ")Particle\n";
+    const std::string text =
+        "(P\n (P\n  (P\n\t(P\n\t (P\n\t  (P\n\t\t(P\n\t\t(P\n\t\tN = 1\n"
+        "\t\t)P\n\t\t)P\n\t  )P\n\t )P\n\t)P\n  )P\n )P\n)P\n";
+    EXPECT_EQ(output_of("stream_pack -a", packed), text);
+    EXPECT_EQ(output_of("stream_pack", text), packed);
+}
+
+TEST(stream_converters, pass_over_a_stray_closing_line)
+{
+    // The stray line is 10 bytes long in both forms of the stream, and 3 as text.
+    const std::string stream = ")Particle\n(P\nname = root\n)P\n(P\nname = root\n)P\n";
+    EXPECT_EQ(output_of("stream_index", stream), "-1 10 28\n0 28 46\n");
+
+    const outcome packed = run("stream_pack", stream);
+    EXPECT_EQ(packed.out,
+              ")Particle\n(Particle\nname=root\n)Particle\n"
+              "(Particle\nname=root\n)Particle\n");
+    EXPECT_EQ(packed.err, "-1 10 40\n0 40 70\n");
+
+    const outcome text = run("stream_pack -a", stream);
+    EXPECT_EQ(text.out, ")P\n(P\n name = root\n)P\n(P\n name = root\n)P\n");
+    EXPECT_EQ(text.err, "-1 3 22\n0 22 41\n");
+}
+
 TEST(stream_pack, keeps_the_quantities_of_nested_particles_readable)
 {
     const std::string nested = "(P\n(P\n(P\n(Log\nage = 3\n)Log\n)P\n)P\n)P\n";

@@ -1,6 +1,7 @@
 #include "star/dstar/double_star.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "node/tree_edit.h"
 #include "physics/constants.h"
@@ -65,7 +66,7 @@ TEST_F(double_star_test, eccentric_compact_pair_merges_sooner)
     EXPECT_NEAR(time_of_merger(), 305, 10);
 }
 
-TEST_F(double_star_test, tides_keep_the_angular_momentum)
+TEST_F(double_star_test, tides_keep_the_angular_momentum_and_lock_the_rotation)
 {
     const isolated_binary binary({1, 1, 1000, 0});
     const real reach = 5 * binary->get_primary_star().get_r_eff();
@@ -75,8 +76,32 @@ TEST_F(double_star_test, tides_keep_the_angular_momentum)
         binary->tidal_interaction();
 
         const real e = binary->get_orbital_eccentricity();
-        EXPECT_NEAR((1 - e * e) * binary->get_semi_major_axis(), 0.64 * a, 1e-12);
-        EXPECT_NEAR((1 - e) * binary->get_semi_major_axis(), std::min(reach, 0.64 * a), 1e-12);
+        const real new_a = binary->get_semi_major_axis();
+        EXPECT_NEAR((1 - e * e) * new_a, 0.64 * a, 1e-12);
+        EXPECT_NEAR((1 - e) * new_a, std::min(reach, 0.64 * a), 1e-12);
+        // Kepler's third law for two solar masses, in seconds.
+        const real period =
+            2 * std::numbers::pi * std::sqrt(cube(new_a * cgs::r_sun) / (2 * cgs::G * cgs::m_sun));
+        for (const star* member : {&binary->get_primary_star(), &binary->get_secondary_star()})
+            EXPECT_NEAR(member->get_p_rot() / period, 1, 1e-12);
+    }
+}
+
+TEST_F(double_star_test, tides_leave_circular_distant_and_open_orbits_alone)
+{
+    const isolated_binary binary({1, 1, 1000, 0});
+    const real reach = 5 * binary->get_primary_star().get_r_eff();
+    const struct {
+        real a, e;
+    } cases[] = {{0.5 * reach, 0}, {2.6 * reach, 0.6}, {reach, 1}};
+    for (const auto [a, e] : cases) {
+        binary->set_semi_major_axis(a);
+        binary->set_orbital_eccentricity(e);
+        binary->tidal_interaction();
+        EXPECT_EQ(binary->get_semi_major_axis(), a) << e;
+        EXPECT_EQ(binary->get_orbital_eccentricity(), e);
+        EXPECT_EQ(binary->get_primary_star().get_p_rot(), 0) << e;
+        EXPECT_EQ(binary->get_secondary_star().get_p_rot(), 0) << e;
     }
 }
 

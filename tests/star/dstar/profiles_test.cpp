@@ -62,6 +62,25 @@ TEST(time_printers, choose_their_unit)
     }
 }
 
+TEST(time_printers, take_the_larger_unit_from_its_first_value_on)
+{
+    const std::pair<real, const char*> days[] = {
+        {0.000694, "0.99936 minutes"}, {0.0417, "1.0008 hours"}, {1, "1 days"}, {365.25, "1 yr"},
+        {365250, "1000 yr"},           {365250.1, "1 kyr"}};
+    for (const auto& [time, text] : days) {
+        std::ostringstream out;
+        print_time_days(time, out, "t");
+        EXPECT_EQ(out.str(), concat("   t = ", text));
+    }
+    const std::pair<real, const char*> myr[] = {{0.001, "1 kyr"}, {1, "1 Myr"},   {1e3, "1 Gyr"},
+                                                {1e6, "1 Tyr"},   {1e9, "1 Pyr"}, {1e12, "1 Eyr"}};
+    for (const auto& [time, text] : myr) {
+        std::ostringstream out;
+        print_time_myr(time, out, "t");
+        EXPECT_EQ(out.str(), concat("   t = ", text));
+    }
+}
+
 TEST(binary_profile, shows_its_state_in_its_brackets)
 {
     const std::pair<binary_type, const char*> cases[] = {
