@@ -121,6 +121,22 @@ TEST_F(double_star_test, classifies_its_state)
     }
 }
 
+TEST_F(double_star_test, counts_as_low_or_high_mass_by_its_total_mass)
+{
+    const struct {
+        real m1, m2;
+        bool low, high;
+    } cases[] = {{1, 0.5, true, false},
+                 {1, 0.51, false, false},
+                 {10, 5, false, false},
+                 {10, 5.01, false, true}};
+    for (const auto [m1, m2, low, high] : cases) {
+        const isolated_binary binary({m1, m2, 1000, 0});
+        EXPECT_EQ(binary->is_low_mass(), low) << m1 + m2;
+        EXPECT_EQ(binary->is_high_mass(), high) << m1 + m2;
+    }
+}
+
 TEST_F(double_star_test, evolves_both_stars_when_the_primary_becomes_the_lighter_one)
 {
     const isolated_binary binary({20, 19.9, 1e6, 0});
@@ -151,8 +167,25 @@ TEST_F(double_star_test, as_an_accretor_shares_the_mass_and_shrinks)
     EXPECT_NEAR(binary->get_total_mass(), 3.3, 1e-12);
     EXPECT_NEAR(binary->get_semi_major_axis(), 100 / std::pow(1.1, 7), 1e-9);
 
-    EXPECT_EQ(binary->add_mass_to_accretor(-1, 2), 0);
-    EXPECT_THAT(errors.text(), HasSubstr("mdot (mdot=-1, dt=2): mdot smaller than zero!\n"));
+    for (const real dm : {-1, 0}) {
+        EXPECT_EQ(binary->add_mass_to_accretor(dm, 2), 0);
+        EXPECT_THAT(errors.text(),
+                    HasSubstr(concat("mdot (mdot=", dm, ", dt=2): mdot smaller than zero!\n")));
+        EXPECT_EQ(binary->add_mass_to_accretor(dm), 0);
+        EXPECT_THAT(errors.text(), HasSubstr(concat("mdot (", dm, ") smaller than zero!\n")));
+    }
+    EXPECT_NEAR(binary->get_total_mass(), 3.3, 1e-12);
+}
+
+TEST_F(double_star_test, carries_the_angular_momentum_of_its_orbit)
+{
+    // (a Rsun)^2 (2 pi / P) mu (1 - e^2) in cgs, P from Kepler's third law for two solar masses.
+    const isolated_binary binary({1, 1, 100, 0});
+    const std::pair<real, real> cases[] = {{0, 4.2737067e52}, {0.6, 2.7351723e52}};
+    for (const auto [e, momentum] : cases) {
+        binary->set_orbital_eccentricity(e);
+        EXPECT_NEAR(binary->angular_momentum() / momentum, 1, 1e-7) << e;
+    }
 }
 
 TEST_F(double_star_test, writes_its_records)
