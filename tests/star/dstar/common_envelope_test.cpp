@@ -73,6 +73,8 @@ TEST_F(common_envelope, magnetic_braking_drains_only_a_nearly_circular_orbit)
     EXPECT_NEAR(pair.binary->magnetic_braking_loss_rate() / expected, 1, 1e-12);
     EXPECT_NEAR(pair.binary->angular_momentum_timestep() * -expected, 0.1, 1e-12);
 
+    pair.binary->set_orbital_eccentricity(0.001);
+    EXPECT_NEAR(pair.binary->magnetic_braking_loss_rate() / expected, 1, 1e-12);
     pair.binary->set_orbital_eccentricity(0.002);
     EXPECT_EQ(pair.binary->magnetic_braking_loss_rate(), 0);
     EXPECT_EQ(pair.binary->angular_momentum_timestep(), 1000);

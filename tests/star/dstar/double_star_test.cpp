@@ -121,6 +121,19 @@ TEST_F(double_star_test, classifies_its_state)
     }
 }
 
+TEST_F(double_star_test, gives_its_stars_the_speeds_of_the_orbit)
+{
+    // v = sqrt(G M (2 / ((1 + e^2 / 2) a) - 1 / a)), shared in the inverse ratio of the masses.
+    const isolated_binary binary({2, 1, 100, 0});
+    const std::pair<real, real> cases[] = {{0, 75.619938}, {0.6, 63.037973}};
+    for (const auto [e, speed] : cases) {
+        binary->set_orbital_eccentricity(e);
+        binary->assign_orbital_velocities();
+        EXPECT_NEAR(binary->get_primary_star().get_space_velocity(), speed / 3, 1e-6) << e;
+        EXPECT_NEAR(binary->get_secondary_star().get_space_velocity(), speed * 2 / 3, 1e-6) << e;
+    }
+}
+
 TEST_F(double_star_test, counts_as_low_or_high_mass_by_its_total_mass)
 {
     const struct {
