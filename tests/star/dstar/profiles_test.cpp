@@ -159,6 +159,33 @@ TEST(cluster_profile, counts_and_prints_by_the_final_state)
     EXPECT_THAT(lines[26], StartsWith("mergers\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0"));
 }
 
+TEST(cluster_profile, counts_and_prints_every_feature_up_to_disintegration)
+{
+    cluster_profile profile;
+    binary_profile_pair pair{{}, sample_binary(binary_type::detached)};
+    pair.final.primary.feature.set(special_feature::disintegrated);
+    for (const auto feature : {special_feature::none, special_feature::disintegrated})
+        add_bound_special_feature(profile, pair, feature);
+    for (int feature = 0; feature < special_feature_count; ++feature) {
+        int counted = 0;
+        for (const auto& row : profile.by_feature[feature].binaries) counted += sum_of(row);
+        EXPECT_EQ(counted, feature == static_cast<int>(special_feature::disintegrated)) << feature;
+    }
+    EXPECT_EQ(profile.by_feature[static_cast<int>(special_feature::disintegrated)]
+                  .binaries[static_cast<int>(stellar_type::carbon_dwarf)]
+                           [static_cast<int>(spectral_type::G2)],
+              1);
+
+    std::vector<std::string> headings;
+    for (const std::string& line :
+         lines_of(standard_output_of([&] { print_all_profiles(profile); })))
+        if (line.ends_with(": ")) headings.push_back(line);
+    ASSERT_EQ(headings.size(), special_feature_count - 1);
+    for (int feature = 1; feature < special_feature_count; ++feature)
+        EXPECT_EQ(headings[feature - 1],
+                  concat(special_feature_name(special_feature{feature}), ": "));
+}
+
 TEST(random_population, counts_every_binary_once)
 {
     const working_folder folder;
