@@ -68,7 +68,8 @@ TEST(binary_distributions, stay_within_extreme_limits)
 {
     const distribution<axis_kind> laws[] = {{axis_kind::Power_Law, 1, 1e6, 100},
                                             {axis_kind::Eggleton, 1, 1e300},
-                                            {axis_kind::Eggleton, 1e59, 1e60}};
+                                            {axis_kind::Eggleton, 1e59, 1e60},
+                                            {axis_kind::Duquennoy_Mayor, 1e15, 1.00001e15}};
     for (const auto& law : laws) {
         const real a = get_random_semimajor_axis(law, 4, 1);
         EXPECT_TRUE(law.lower <= a && a <= law.upper) << a << " below " << law.upper;
