@@ -46,6 +46,7 @@ TEST(stream_pack, packs_whole_runs_of_lines_and_leaves_the_rest_as_text)
         {"m = 1\nt = 0.1\nr = 1  2  3\n", "m =1\nt=0.10000000000000001\nr =1  2  3\n"},
         {"t = 1\nm = 2\nr = 1 2\n", "t=1\nm=2\nr =1 2\n"},
         {"t = 1 s\nT = 1e300\n", "t =1 s\nT =1e300\n"},
+        {"T = 3.4028234663852886e38\nL = 1\n", "TL=\n\x7f\x7f\xff\xff\x3f\x80\0\0"s},
         {"t = 1\nm = 2", "t=1\nm=2\n"},
         {"TLDR = 1\n  two words = 2\n", "TLDR=1\ntwo words = 2\n"},
         {"az_AZ09 = 1\n", "az_AZ09=1\n"},

@@ -134,6 +134,25 @@ TEST_F(double_star_test, gives_its_stars_the_speeds_of_the_orbit)
     }
 }
 
+TEST_F(double_star_test, states_its_period_in_the_unit_that_suits_it)
+{
+    const isolated_binary binary({2, 1, 100, 0});
+    const std::pair<real, const char*> cases[] = {{0.039, "56.16 minutes"},
+                                                  {0.041, "0.984 hours"},
+                                                  {0.99, "23.76 hours"},
+                                                  {1.01, "1.01 days"},
+                                                  {370, "1.013 years"}};
+    for (const auto& [days, text] : cases) {
+        // Kepler's third law for three solar masses.
+        const real a = std::cbrt(square(days * cgs::day) * 3 * cgs::G * cgs::m_sun /
+                                 square(2 * std::numbers::pi)) /
+                       cgs::r_sun;
+        binary->set_semi_major_axis(a);
+        binary->print_star_state();
+        EXPECT_THAT(errors.text(), testing::EndsWith(concat("   Porb = ", text))) << days;
+    }
+}
+
 TEST_F(double_star_test, counts_as_low_or_high_mass_by_its_total_mass)
 {
     const struct {
