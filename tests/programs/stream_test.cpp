@@ -84,21 +84,21 @@ TEST(stream_pack, indents_deep_trees_by_at_most_two_tabs)
     EXPECT_EQ(output_of("stream_pack", text), packed);
 }
 
-TEST(stream_converters, pass_over_a_stray_closing_line)
+TEST(stream_converters, pass_over_a_stray_closing_line_and_an_empty_one)
 {
     // The stray line is 10 bytes long in both forms of the stream, and 3 as text.
-    const std::string stream = ")Particle\n(P\nname = root\n)P\n(P\nname = root\n)P\n";
-    EXPECT_EQ(output_of("stream_index", stream), "-1 10 28\n0 28 46\n");
+    const std::string stream = ")Particle\n\n(P\nname = root\n)P\n(P\nname = root\n)P\n";
+    EXPECT_EQ(output_of("stream_index", stream), "-1 11 29\n0 29 47\n");
 
     const outcome packed = run("stream_pack", stream);
     EXPECT_EQ(packed.out,
-              ")Particle\n(Particle\nname=root\n)Particle\n"
+              ")Particle\n\n(Particle\nname=root\n)Particle\n"
               "(Particle\nname=root\n)Particle\n");
-    EXPECT_EQ(packed.err, "-1 10 40\n0 40 70\n");
+    EXPECT_EQ(packed.err, "-1 11 41\n0 41 71\n");
 
     const outcome text = run("stream_pack -a", stream);
-    EXPECT_EQ(text.out, ")P\n(P\n name = root\n)P\n(P\n name = root\n)P\n");
-    EXPECT_EQ(text.err, "-1 3 22\n0 22 41\n");
+    EXPECT_EQ(text.out, ")P\n\n(P\n name = root\n)P\n(P\n name = root\n)P\n");
+    EXPECT_EQ(text.err, "-1 4 23\n0 23 42\n");
 }
 
 TEST(stream_pack, keeps_the_quantities_of_nested_particles_readable)
