@@ -66,6 +66,22 @@ TEST_F(double_star_test, eccentric_compact_pair_merges_sooner)
     EXPECT_NEAR(time_of_merger(), 305, 10);
 }
 
+TEST(check_zero_age_binary, takes_masses_up_to_its_limits)
+{
+    const struct {
+        real m1, m2;
+        int status;
+    } cases[] = {{1e6, 1e-12, 0}, {1.000001e6, 1, 1}, {1, 0.999999e-12, 1}};
+    for (const auto [m1, m2, status] : cases)
+        EXPECT_EXIT(
+            {
+                check_zero_age_binary({m1, m2, 10, 0});
+                std::exit(0);
+            },
+            testing::ExitedWithCode(status), status == 0 ? "" : "must lie between")
+            << m1 << ' ' << m2;
+}
+
 TEST_F(double_star_test, tides_keep_the_angular_momentum_and_lock_the_rotation)
 {
     const isolated_binary binary({1, 1, 1000, 0});
