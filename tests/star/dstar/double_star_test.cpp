@@ -223,6 +223,13 @@ TEST_F(double_star_test, as_an_accretor_shares_the_mass_and_shrinks)
         EXPECT_THAT(errors.text(), HasSubstr(concat("mdot (", dm, ") smaller than zero!\n")));
     }
     EXPECT_NEAR(binary->get_total_mass(), 3.3, 1e-12);
+
+    // A binary that has come apart takes nothing.
+    binary->set_binary_type(binary_type::disrupted);
+    EXPECT_EQ(binary->accrete_from_wind(0.1, 1), 0);
+    EXPECT_EQ(binary->add_mass_to_accretor(0.1, 1), 0);
+    EXPECT_EQ(binary->add_mass_to_accretor(0.1), 0);
+    EXPECT_NEAR(binary->get_total_mass(), 3.3, 1e-12);
 }
 
 TEST_F(double_star_test, carries_the_angular_momentum_of_its_orbit)

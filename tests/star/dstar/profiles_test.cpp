@@ -5,6 +5,7 @@
 #include "star/dstar/isolated_binary.h"
 #include "star/dstar/random_population.h"
 #include "star/dstar/time_printers.h"
+#include "std/random.h"
 #include "support/reports.h"
 #include "support/shell.h"
 
@@ -184,6 +185,34 @@ TEST(cluster_profile, counts_and_prints_every_feature_up_to_disintegration)
     for (int feature = 1; feature < special_feature_count; ++feature)
         EXPECT_EQ(headings[feature - 1],
                   concat(special_feature_name(special_feature{feature}), ": "));
+}
+
+TEST(random_population, draws_a_binary_from_five_deviates_in_order)
+{
+    seed_random_between(5);
+    real u[5];
+    for (real& deviate : u) deviate = random_between(0, 1);
+
+    seed_random_between(5);
+    population_parameters wanted{.start_time = 100, .end_time = 300, .random_time = true};
+    const binary_draw_record record = draw_random_binary_record(wanted);
+    EXPECT_NEAR(record.time, 100 + 200 * u[0], 1e-9);
+    // dN/dm ~ m^-2.7 between 0.08 and 100.
+    EXPECT_NEAR(record.m_prim,
+                std::pow(std::pow(100, -1.7) + u[1] * (std::pow(0.08, -1.7) - std::pow(100, -1.7)),
+                         -1 / 1.7),
+                1e-9);
+    EXPECT_NEAR(record.eccentricity, std::sqrt(u[2]), 1e-12);
+    const real q = 1 / std::cbrt(0.125 + 0.875 * u[3]) - 1;
+    EXPECT_NEAR(record.mass_ratio, q, 1e-12);
+
+    // From twice the separation at which a lobe of the secondary's share is as large as m^0.7.
+    const real lobe =
+        0.49 * std::pow(q, 2.0 / 3) / (0.6 * std::pow(q, 2.0 / 3) + std::log1p(std::cbrt(q)));
+    EXPECT_NEAR(wanted.a_min, 2 * std::pow(record.m_prim, 0.7) / lobe, 1e-9 * wanted.a_min);
+    EXPECT_NEAR(wanted.a_max, 5000 * wanted.a_min, 1e-9 * wanted.a_max);
+    EXPECT_NEAR(std::log(record.semi_major_axis / wanted.a_min), u[4] * std::log(5000), 1e-9);
+    EXPECT_EQ(record.steps, 10);
 }
 
 TEST(random_population, counts_every_binary_once)
