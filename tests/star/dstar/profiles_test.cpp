@@ -215,6 +215,18 @@ TEST(random_population, draws_a_binary_from_five_deviates_in_order)
     EXPECT_EQ(record.steps, 10);
 }
 
+TEST(random_population, spaces_its_time_grid_by_equal_steps_of_the_turn_off_mass)
+{
+    constexpr int n = 4;
+    const real first_mass = find_turn_off_mass(100);
+    const real last_mass = find_turn_off_mass(10000);
+    EXPECT_NEAR(turn_off_time_grid(n - 1, n, 100, 10000) / 10000, 1, 1e-6);
+    for (int k = -1; k < n; ++k)
+        EXPECT_NEAR(find_turn_off_mass(turn_off_time_grid(k, n, 100, 10000)),
+                    first_mass - (first_mass - last_mass) * (k + 1) / n, 1e-6)
+            << k;
+}
+
 TEST(random_population, counts_every_binary_once)
 {
     const working_folder folder;
