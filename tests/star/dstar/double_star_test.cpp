@@ -56,6 +56,9 @@ TEST_F(double_star_test, circular_compact_pair_merges_at_the_analytic_time)
 {
     evolve_binary(compact_pair(3, 0), 0, 5000);
     EXPECT_NEAR(time_of_merger() / analytic_merger_time(3), 1, 1e-5);
+    // Of two equal stars, the secondary (1a) takes the primary over.
+    EXPECT_THAT(lines_of(folder.read("Duet.data")).at(1),
+                testing::MatchesRegex("0 2227.06 0 0    1b 18 0 [^ ]*    1a 18 2.8 [^ ]*"));
 }
 
 TEST_F(double_star_test, eccentric_compact_pair_merges_sooner)
