@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include "physics/stellar_formulas.h"
@@ -155,6 +156,8 @@ TEST(cluster_profile, counts_and_prints_by_the_final_state)
         lines_of(standard_output_of([&] { print_profile(profile, profile_kind::stellar); }));
     ASSERT_EQ(lines.size(), 28);
     EXPECT_THAT(lines[3], StartsWith("\tms\thy\thg\tgs\thb\tsg\tco\the\tgh\tcd\t"));
+    // A column for each of the types from the main sequence to the last, 21.
+    for (const int row : {3, 4, 25, 26}) EXPECT_EQ(std::ranges::count(lines[row], '\t'), 20) << row;
     EXPECT_THAT(lines[4], StartsWith("ms\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0"));
     EXPECT_THAT(lines[25], StartsWith("runaway\t1\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0"));
     EXPECT_THAT(lines[26], StartsWith("mergers\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0"));
