@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "physics/stellar_formulas.h"
 #include "support/reports.h"
 #include "support/shell.h"
 
@@ -93,6 +94,16 @@ TEST(Duet, stable_transfer_strips_the_primary_and_widens_the_orbit)
     EXPECT_NEAR(stripped->time, 22.5005, 1e-4);
     EXPECT_NEAR(stripped->m1, 2.04961, 1e-5);
     EXPECT_NEAR(stripped->a, 584.554, 1e-3);
+}
+
+TEST(Duet, tides_round_off_a_close_eccentric_orbit_before_the_first_record)
+{
+    // The orbit keeps its semi-latus rectum (1 - e^2) a = 15 while its periastron moves out to five
+    // radii of the primary.
+    const history_line first = history_of("-M 5 -m 4 -a 20 -e 0.5 -T 1").front();
+    EXPECT_EQ(first.time, 0);
+    EXPECT_NEAR(first.a * (1 - first.e * first.e), 15, 3e-4);
+    EXPECT_NEAR(first.a * (1 - first.e) / (5 * zams_radius(5)), 1, 3e-5);
 }
 
 TEST(Duet, a_population_is_sound_and_ends_in_the_known_shares)

@@ -45,8 +45,12 @@ TEST(stream_pack, packs_whole_runs_of_lines_and_leaves_the_rest_as_text)
         {"m = 1\nt = 0.1\nr = 1  2  3\n", "m =1\nt=0.10000000000000001\nr =1  2  3\n"},
         {"t = 1\nm = 2\nr = 1 2\n", "t=1\nm=2\nr =1 2\n"},
         {"t = 1 s\nT = 1e300\n", "t =1 s\nT =1e300\n"},
+        {"T = 3.4028234663852886e38\nL = 1\n", "TL=\n\x7f\x7f\xff\xff\x3f\x80\0\0"s},
         {"t = 1\nm = 2", "t=1\nm=2\n"},
         {"TLDR = 1\n  two words = 2\n", "TLDR=1\ntwo words = 2\n"},
+        {"az_AZ09 = 1\n", "az_AZ09=1\n"},
+        {"a` = 1\na{ = 1\na@ = 1\na[ = 1\na/ = 1\na: = 1\n",
+         "a` = 1\na{ = 1\na@ = 1\na[ = 1\na/ = 1\na: = 1\n"},
         {"  key  =  " + long_value + "\n", "key=" + long_value + "\n"},
         {"(Log\n T = 1\n L = 2\n" + free_text + " )Log\n",
          "(Log\nT=1\nL=2\n" + free_text + ")Log\n"},
@@ -64,6 +68,36 @@ TEST(stream_pack, unpacks_to_indented_text)
         "  (P\n\t(S\n\tT = 1\n\tL = -2\n\t)S\n  )P\n )P\n N = 1\n)P\n";
     EXPECT_EQ(output_of("stream_pack -a -", packed), text);
     EXPECT_EQ(output_of("stream_pack", text), packed);
+}
+
+TEST(stream_pack, indents_deep_trees_by_at_most_two_tabs)
+{
+    std::string packed;
+    for (int depth = 0; depth < 8; ++depth) packed += "(Particle\n";
+    packed += "N=1\n";
+    for (int depth = 0; depth < 8; ++depth) packed += ")Particle\n";
+    const std::string text =
+        "(P\n (P\n  (P\n\t(P\n\t (P\n\t  (P\n\t\t(P\n\t\t(P\n\t\tN = 1\n"
+        "\t\t)P\n\t\t)P\n\t  )P\n\t )P\n\t)P\n  )P\n )P\n)P\n";
+    EXPECT_EQ(output_of("stream_pack -a", packed), text);
+    EXPECT_EQ(output_of("stream_pack", text), packed);
+}
+
+TEST(stream_converters, pass_over_a_stray_closing_line_and_an_empty_one)
+{
+    // The stray line is 10 bytes long in both forms of the stream, and 3 as text.
+    const std::string stream = ")Particle\n\n(P\nname = root\n)P\n(P\nname = root\n)P\n";
+    EXPECT_EQ(output_of("stream_index", stream), "-1 11 29\n0 29 47\n");
+
+    const outcome packed = run("stream_pack", stream);
+    EXPECT_EQ(packed.out,
+              ")Particle\n\n(Particle\nname=root\n)Particle\n"
+              "(Particle\nname=root\n)Particle\n");
+    EXPECT_EQ(packed.err, "-1 11 41\n0 41 71\n");
+
+    const outcome text = run("stream_pack -a", stream);
+    EXPECT_EQ(text.out, ")P\n\n(P\n name = root\n)P\n(P\n name = root\n)P\n");
+    EXPECT_EQ(text.err, "-1 4 23\n0 23 42\n");
 }
 
 TEST(stream_pack, keeps_the_quantities_of_nested_particles_readable)

@@ -47,6 +47,19 @@ TEST_F(common_envelope, two_giants_spend_both_envelopes_on_one_orbit)
     EXPECT_DOUBLE_EQ(pair.second->get_total_mass(), 0.4);
 }
 
+TEST_F(common_envelope, a_giant_that_cannot_keep_within_its_lobe_gives_mass_on_the_dynamical_time)
+{
+    const star_pair pair(star_with(type::sub_giant, 0.5, 1.5), newborn(0.2), 20);
+    pair.binary->set_donor(*pair.first, false);
+    ASSERT_EQ(pair.binary->get_mass_transfer_type(), mass_transfer_type::dynamic);
+
+    // The geometric mean of the thermal time and sqrt(R^3 / G M), here in Myr.
+    const real radius = pair.first->get_radius() * cgs::r_sun;
+    const real dynamical = std::sqrt(cube(radius) / (cgs::G * 2 * cgs::m_sun)) / cgs::myr;
+    const real timescale = pair.binary->get_transfer_timescale();
+    EXPECT_NEAR(square(timescale) / pair.first->kelvin_helmholds_timescale() / dynamical, 1, 0.01);
+}
+
 TEST_F(common_envelope, magnetic_braking_drains_only_a_nearly_circular_orbit)
 {
     // Too wide for gravitational waves to matter (a > 6 sqrt(M)).
@@ -60,6 +73,8 @@ TEST_F(common_envelope, magnetic_braking_drains_only_a_nearly_circular_orbit)
     EXPECT_NEAR(pair.binary->magnetic_braking_loss_rate() / expected, 1, 1e-12);
     EXPECT_NEAR(pair.binary->angular_momentum_timestep() * -expected, 0.1, 1e-12);
 
+    pair.binary->set_orbital_eccentricity(0.001);
+    EXPECT_NEAR(pair.binary->magnetic_braking_loss_rate() / expected, 1, 1e-12);
     pair.binary->set_orbital_eccentricity(0.002);
     EXPECT_EQ(pair.binary->magnetic_braking_loss_rate(), 0);
     EXPECT_EQ(pair.binary->angular_momentum_timestep(), 1000);

@@ -1,6 +1,7 @@
 #include "star/dstar/double_star.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "node/tree_edit.h"
 #include "physics/constants.h"
@@ -55,6 +56,9 @@ TEST_F(double_star_test, circular_compact_pair_merges_at_the_analytic_time)
 {
     evolve_binary(compact_pair(3, 0), 0, 5000);
     EXPECT_NEAR(time_of_merger() / analytic_merger_time(3), 1, 1e-5);
+    // Of two equal stars, the secondary (1a) takes the primary over.
+    EXPECT_THAT(lines_of(folder.read("Duet.data")).at(1),
+                testing::MatchesRegex("0 2227.06 0 0    1b 18 0 [^ ]*    1a 18 2.8 [^ ]*"));
 }
 
 TEST_F(double_star_test, eccentric_compact_pair_merges_sooner)
@@ -65,7 +69,23 @@ TEST_F(double_star_test, eccentric_compact_pair_merges_sooner)
     EXPECT_NEAR(time_of_merger(), 305, 10);
 }
 
-TEST_F(double_star_test, tides_keep_the_angular_momentum)
+TEST(check_zero_age_binary, takes_masses_up_to_its_limits)
+{
+    const struct {
+        real m1, m2;
+        int status;
+    } cases[] = {{1e6, 1e-12, 0}, {1.000001e6, 1, 1}, {1, 0.999999e-12, 1}};
+    for (const auto [m1, m2, status] : cases)
+        EXPECT_EXIT(
+            {
+                check_zero_age_binary({m1, m2, 10, 0});
+                std::exit(0);
+            },
+            testing::ExitedWithCode(status), status == 0 ? "" : "must lie between")
+            << m1 << ' ' << m2;
+}
+
+TEST_F(double_star_test, tides_keep_the_angular_momentum_and_lock_the_rotation)
 {
     const isolated_binary binary({1, 1, 1000, 0});
     const real reach = 5 * binary->get_primary_star().get_r_eff();
@@ -75,8 +95,32 @@ TEST_F(double_star_test, tides_keep_the_angular_momentum)
         binary->tidal_interaction();
 
         const real e = binary->get_orbital_eccentricity();
-        EXPECT_NEAR((1 - e * e) * binary->get_semi_major_axis(), 0.64 * a, 1e-12);
-        EXPECT_NEAR((1 - e) * binary->get_semi_major_axis(), std::min(reach, 0.64 * a), 1e-12);
+        const real new_a = binary->get_semi_major_axis();
+        EXPECT_NEAR((1 - e * e) * new_a, 0.64 * a, 1e-12);
+        EXPECT_NEAR((1 - e) * new_a, std::min(reach, 0.64 * a), 1e-12);
+        // Kepler's third law for two solar masses, in seconds.
+        const real period =
+            2 * std::numbers::pi * std::sqrt(cube(new_a * cgs::r_sun) / (2 * cgs::G * cgs::m_sun));
+        for (const star* member : {&binary->get_primary_star(), &binary->get_secondary_star()})
+            EXPECT_NEAR(member->get_p_rot() / period, 1, 1e-12);
+    }
+}
+
+TEST_F(double_star_test, tides_leave_circular_distant_and_open_orbits_alone)
+{
+    const isolated_binary binary({1, 1, 1000, 0});
+    const real reach = 5 * binary->get_primary_star().get_r_eff();
+    const struct {
+        real a, e;
+    } cases[] = {{0.5 * reach, 0}, {2.6 * reach, 0.6}, {reach, 1}};
+    for (const auto [a, e] : cases) {
+        binary->set_semi_major_axis(a);
+        binary->set_orbital_eccentricity(e);
+        binary->tidal_interaction();
+        EXPECT_EQ(binary->get_semi_major_axis(), a) << e;
+        EXPECT_EQ(binary->get_orbital_eccentricity(), e);
+        EXPECT_EQ(binary->get_primary_star().get_p_rot(), 0) << e;
+        EXPECT_EQ(binary->get_secondary_star().get_p_rot(), 0) << e;
     }
 }
 
@@ -93,6 +137,54 @@ TEST_F(double_star_test, classifies_its_state)
         binary->set_semi_major_axis(a);
         binary->set_orbital_eccentricity(e);
         EXPECT_EQ(binary->classify_binary_state(), type) << a;
+    }
+}
+
+TEST_F(double_star_test, gives_its_stars_the_speeds_of_the_orbit)
+{
+    // v = sqrt(G M (2 / ((1 + e^2 / 2) a) - 1 / a)), shared in the inverse ratio of the masses.
+    const isolated_binary binary({2, 1, 100, 0});
+    const std::pair<real, real> cases[] = {{0, 75.619938}, {0.6, 63.037973}};
+    for (const auto [e, speed] : cases) {
+        binary->set_orbital_eccentricity(e);
+        binary->assign_orbital_velocities();
+        EXPECT_NEAR(binary->get_primary_star().get_space_velocity(), speed / 3, 1e-6) << e;
+        EXPECT_NEAR(binary->get_secondary_star().get_space_velocity(), speed * 2 / 3, 1e-6) << e;
+    }
+}
+
+TEST_F(double_star_test, states_its_period_in_the_unit_that_suits_it)
+{
+    const isolated_binary binary({2, 1, 100, 0});
+    const std::pair<real, const char*> cases[] = {{0.039, "56.16 minutes"},
+                                                  {0.041, "0.984 hours"},
+                                                  {0.99, "23.76 hours"},
+                                                  {1.01, "1.01 days"},
+                                                  {370, "1.013 years"}};
+    for (const auto& [days, text] : cases) {
+        // Kepler's third law for three solar masses.
+        const real a = std::cbrt(square(days * cgs::day) * 3 * cgs::G * cgs::m_sun /
+                                 square(2 * std::numbers::pi)) /
+                       cgs::r_sun;
+        binary->set_semi_major_axis(a);
+        binary->print_star_state();
+        EXPECT_THAT(errors.text(), testing::EndsWith(concat("   Porb = ", text))) << days;
+    }
+}
+
+TEST_F(double_star_test, counts_as_low_or_high_mass_by_its_total_mass)
+{
+    const struct {
+        real m1, m2;
+        bool low, high;
+    } cases[] = {{1, 0.5, true, false},
+                 {1, 0.51, false, false},
+                 {10, 5, false, false},
+                 {10, 5.01, false, true}};
+    for (const auto [m1, m2, low, high] : cases) {
+        const isolated_binary binary({m1, m2, 1000, 0});
+        EXPECT_EQ(binary->is_low_mass(), low) << m1 + m2;
+        EXPECT_EQ(binary->is_high_mass(), high) << m1 + m2;
     }
 }
 
@@ -126,8 +218,32 @@ TEST_F(double_star_test, as_an_accretor_shares_the_mass_and_shrinks)
     EXPECT_NEAR(binary->get_total_mass(), 3.3, 1e-12);
     EXPECT_NEAR(binary->get_semi_major_axis(), 100 / std::pow(1.1, 7), 1e-9);
 
-    EXPECT_EQ(binary->add_mass_to_accretor(-1, 2), 0);
-    EXPECT_THAT(errors.text(), HasSubstr("mdot (mdot=-1, dt=2): mdot smaller than zero!\n"));
+    for (const real dm : {-1, 0}) {
+        EXPECT_EQ(binary->add_mass_to_accretor(dm, 2), 0);
+        EXPECT_THAT(errors.text(),
+                    HasSubstr(concat("mdot (mdot=", dm, ", dt=2): mdot smaller than zero!\n")));
+        EXPECT_EQ(binary->add_mass_to_accretor(dm), 0);
+        EXPECT_THAT(errors.text(), HasSubstr(concat("mdot (", dm, ") smaller than zero!\n")));
+    }
+    EXPECT_NEAR(binary->get_total_mass(), 3.3, 1e-12);
+
+    // A binary that has come apart takes nothing.
+    binary->set_binary_type(binary_type::disrupted);
+    EXPECT_EQ(binary->accrete_from_wind(0.1, 1), 0);
+    EXPECT_EQ(binary->add_mass_to_accretor(0.1, 1), 0);
+    EXPECT_EQ(binary->add_mass_to_accretor(0.1), 0);
+    EXPECT_NEAR(binary->get_total_mass(), 3.3, 1e-12);
+}
+
+TEST_F(double_star_test, carries_the_angular_momentum_of_its_orbit)
+{
+    // (a Rsun)^2 (2 pi / P) mu (1 - e^2) in cgs, P from Kepler's third law for two solar masses.
+    const isolated_binary binary({1, 1, 100, 0});
+    const std::pair<real, real> cases[] = {{0, 4.2737067e52}, {0.6, 2.7351723e52}};
+    for (const auto [e, momentum] : cases) {
+        binary->set_orbital_eccentricity(e);
+        EXPECT_NEAR(binary->angular_momentum() / momentum, 1, 1e-7) << e;
+    }
 }
 
 TEST_F(double_star_test, writes_its_records)

@@ -46,11 +46,30 @@ TEST(binary_distributions, have_their_analytic_medians)
     EXPECT_NEAR(log_period(axis_kind::Eggleton), std::log10(50000.0 / 32), 0.07);
 }
 
+TEST(binary_distributions, spread_the_periods_by_their_widths)
+{
+    // Between the quartiles: 2 x 0.6745 x 2.3 of a normal law, and 2 x 3.3 log10(3) of Eggleton's,
+    // whose y / (1 + y) is uniform.
+    seed_random_between(11);
+    const std::pair<axis_kind, real> cases[] = {{axis_kind::Duquennoy_Mayor, 3.1027},
+                                                {axis_kind::Eggleton, 3.1491}};
+    for (const auto [kind, width] : cases) {
+        std::vector<real> log_periods(20000);
+        for (real& log_period : log_periods) {
+            const real a = get_random_semimajor_axis({kind, 1e-9, 1e16}, 4, 1);
+            log_period = std::log10(semimajor_axis_to_period(a, 4, 1));
+        }
+        std::sort(log_periods.begin(), log_periods.end());
+        EXPECT_NEAR(log_periods[15000] - log_periods[5000], width, 0.07);
+    }
+}
+
 TEST(binary_distributions, stay_within_extreme_limits)
 {
     const distribution<axis_kind> laws[] = {{axis_kind::Power_Law, 1, 1e6, 100},
                                             {axis_kind::Eggleton, 1, 1e300},
-                                            {axis_kind::Eggleton, 1e59, 1e60}};
+                                            {axis_kind::Eggleton, 1e59, 1e60},
+                                            {axis_kind::Duquennoy_Mayor, 1e15, 1.00001e15}};
     for (const auto& law : laws) {
         const real a = get_random_semimajor_axis(law, 4, 1);
         EXPECT_TRUE(law.lower <= a && a <= law.upper) << a << " below " << law.upper;
@@ -80,6 +99,16 @@ TEST(draw_random_binary, keeps_every_binary_within_the_limits_and_its_stars_apar
                 ASSERT_GE(a * (1 - e), zams_radius(m1) + zams_radius(m2));
             }
         }
+}
+
+TEST(draw_random_binary, keeps_eccentric_stars_apart_at_periastron)
+{
+    const real touching = zams_radius(2) + zams_radius(1);
+    const struct {
+        real e, a_min, lowest;
+    } cases[] = {{0, 0.5, 0.5}, {0, 0, touching}, {0.5, 0.5, 2 * touching}, {0.5, 9, 9}};
+    for (const auto [e, a_min, lowest] : cases)
+        EXPECT_DOUBLE_EQ(minimum_semimajor_axis(2, 1, e, a_min), lowest) << e << ' ' << a_min;
 }
 
 TEST(draw_random_binary, takes_four_deviates_in_order)
@@ -112,6 +141,13 @@ TEST(add_secondaries, splits_evenly_spaced_nodes_into_named_pairs)
         total_mass += leaf.get_mass();
     }
     EXPECT_EQ(names, ",2a,2b,,4a,4b,,");
+    // A node with no name takes its index, 0 too.
+    const tree<node> single = build_flat_tree<node>(1);
+    node& leaf = *single->get_first_daughter();
+    leaf.set_index(0);
+    make_binary_components(leaf, 0.5);
+    EXPECT_EQ(leaf.get_first_daughter()->get_name(), "0a");
+    EXPECT_EQ(leaf.get_first_daughter()->get_next_sister()->get_name(), "0b");
     EXPECT_NEAR(total_mass, 6.9, 0.1);
     EXPECT_DOUBLE_EQ(root->get_mass(), total_mass);
 }

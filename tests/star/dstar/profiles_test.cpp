@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include "physics/stellar_formulas.h"
@@ -5,6 +6,7 @@
 #include "star/dstar/isolated_binary.h"
 #include "star/dstar/random_population.h"
 #include "star/dstar/time_printers.h"
+#include "std/random.h"
 #include "support/reports.h"
 #include "support/shell.h"
 
@@ -59,6 +61,25 @@ TEST(time_printers, choose_their_unit)
         print_time_myr(days / 365.25e6, from_myr, "t");
         EXPECT_EQ(from_days.str(), concat("   t = ", text));
         EXPECT_EQ(from_myr.str(), from_days.str());
+    }
+}
+
+TEST(time_printers, take_the_larger_unit_from_its_first_value_on)
+{
+    const std::pair<real, const char*> days[] = {
+        {0.000694, "0.99936 minutes"}, {0.0417, "1.0008 hours"}, {1, "1 days"}, {365.25, "1 yr"},
+        {365250, "1000 yr"},           {365250.1, "1 kyr"}};
+    for (const auto& [time, text] : days) {
+        std::ostringstream out;
+        print_time_days(time, out, "t");
+        EXPECT_EQ(out.str(), concat("   t = ", text));
+    }
+    const std::pair<real, const char*> myr[] = {{0.001, "1 kyr"}, {1, "1 Myr"},   {1e3, "1 Gyr"},
+                                                {1e6, "1 Tyr"},   {1e9, "1 Pyr"}, {1e12, "1 Eyr"}};
+    for (const auto& [time, text] : myr) {
+        std::ostringstream out;
+        print_time_myr(time, out, "t");
+        EXPECT_EQ(out.str(), concat("   t = ", text));
     }
 }
 
@@ -135,9 +156,78 @@ TEST(cluster_profile, counts_and_prints_by_the_final_state)
         lines_of(standard_output_of([&] { print_profile(profile, profile_kind::stellar); }));
     ASSERT_EQ(lines.size(), 28);
     EXPECT_THAT(lines[3], StartsWith("\tms\thy\thg\tgs\thb\tsg\tco\the\tgh\tcd\t"));
+    // A column for each of the types from the main sequence to the last, 21.
+    for (const int row : {3, 4, 25, 26}) EXPECT_EQ(std::ranges::count(lines[row], '\t'), 20) << row;
     EXPECT_THAT(lines[4], StartsWith("ms\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0"));
     EXPECT_THAT(lines[25], StartsWith("runaway\t1\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0"));
     EXPECT_THAT(lines[26], StartsWith("mergers\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0"));
+}
+
+TEST(cluster_profile, counts_and_prints_every_feature_up_to_disintegration)
+{
+    cluster_profile profile;
+    binary_profile_pair pair{{}, sample_binary(binary_type::detached)};
+    pair.final.primary.feature.set(special_feature::disintegrated);
+    for (const auto feature : {special_feature::none, special_feature::disintegrated})
+        add_bound_special_feature(profile, pair, feature);
+    for (int feature = 0; feature < special_feature_count; ++feature) {
+        int counted = 0;
+        for (const auto& row : profile.by_feature[feature].binaries) counted += sum_of(row);
+        EXPECT_EQ(counted, feature == static_cast<int>(special_feature::disintegrated)) << feature;
+    }
+    EXPECT_EQ(profile.by_feature[static_cast<int>(special_feature::disintegrated)]
+                  .binaries[static_cast<int>(stellar_type::carbon_dwarf)]
+                           [static_cast<int>(spectral_type::G2)],
+              1);
+
+    std::vector<std::string> headings;
+    for (const std::string& line :
+         lines_of(standard_output_of([&] { print_all_profiles(profile); })))
+        if (line.ends_with(": ")) headings.push_back(line);
+    ASSERT_EQ(headings.size(), special_feature_count - 1);
+    for (int feature = 1; feature < special_feature_count; ++feature)
+        EXPECT_EQ(headings[feature - 1],
+                  concat(special_feature_name(special_feature{feature}), ": "));
+}
+
+TEST(random_population, draws_a_binary_from_five_deviates_in_order)
+{
+    seed_random_between(5);
+    real u[5];
+    for (real& deviate : u) deviate = random_between(0, 1);
+
+    seed_random_between(5);
+    population_parameters wanted{.start_time = 100, .end_time = 300, .random_time = true};
+    const binary_draw_record record = draw_random_binary_record(wanted);
+    EXPECT_NEAR(record.time, 100 + 200 * u[0], 1e-9);
+    // dN/dm ~ m^-2.7 between 0.08 and 100.
+    EXPECT_NEAR(record.m_prim,
+                std::pow(std::pow(100, -1.7) + u[1] * (std::pow(0.08, -1.7) - std::pow(100, -1.7)),
+                         -1 / 1.7),
+                1e-9);
+    EXPECT_NEAR(record.eccentricity, std::sqrt(u[2]), 1e-12);
+    const real q = 1 / std::cbrt(0.125 + 0.875 * u[3]) - 1;
+    EXPECT_NEAR(record.mass_ratio, q, 1e-12);
+
+    // From twice the separation at which a lobe of the secondary's share is as large as m^0.7.
+    const real lobe =
+        0.49 * std::pow(q, 2.0 / 3) / (0.6 * std::pow(q, 2.0 / 3) + std::log1p(std::cbrt(q)));
+    EXPECT_NEAR(wanted.a_min, 2 * std::pow(record.m_prim, 0.7) / lobe, 1e-9 * wanted.a_min);
+    EXPECT_NEAR(wanted.a_max, 5000 * wanted.a_min, 1e-9 * wanted.a_max);
+    EXPECT_NEAR(std::log(record.semi_major_axis / wanted.a_min), u[4] * std::log(5000), 1e-9);
+    EXPECT_EQ(record.steps, 10);
+}
+
+TEST(random_population, spaces_its_time_grid_by_equal_steps_of_the_turn_off_mass)
+{
+    constexpr int n = 4;
+    const real first_mass = find_turn_off_mass(100);
+    const real last_mass = find_turn_off_mass(10000);
+    EXPECT_NEAR(turn_off_time_grid(n - 1, n, 100, 10000) / 10000, 1, 1e-6);
+    for (int k = -1; k < n; ++k)
+        EXPECT_NEAR(find_turn_off_mass(turn_off_time_grid(k, n, 100, 10000)),
+                    first_mass - (first_mass - last_mass) * (k + 1) / n, 1e-6)
+            << k;
 }
 
 TEST(random_population, counts_every_binary_once)
