@@ -145,7 +145,7 @@ TEST_F(double_star_test, gives_its_stars_the_speeds_of_the_orbit)
     // v = sqrt(G M (2 / ((1 + e^2 / 2) a) - 1 / a)), shared in the inverse ratio of the masses.
     const isolated_binary binary({2, 1, 100, 0});
     const std::pair<real, real> cases[] = {{0, 75.619938}, {0.6, 63.037973}};
-    for (const auto [e, speed] : cases) {
+    for (const auto& [e, speed] : cases) {
         binary->set_orbital_eccentricity(e);
         binary->assign_orbital_velocities();
         EXPECT_NEAR(binary->get_primary_star().get_space_velocity(), speed / 3, 1e-6) << e;
@@ -240,7 +240,7 @@ TEST_F(double_star_test, carries_the_angular_momentum_of_its_orbit)
     // (a Rsun)^2 (2 pi / P) mu (1 - e^2) in cgs, P from Kepler's third law for two solar masses.
     const isolated_binary binary({1, 1, 100, 0});
     const std::pair<real, real> cases[] = {{0, 4.2737067e52}, {0.6, 2.7351723e52}};
-    for (const auto [e, momentum] : cases) {
+    for (const auto& [e, momentum] : cases) {
         binary->set_orbital_eccentricity(e);
         EXPECT_NEAR(binary->angular_momentum() / momentum, 1, 1e-7) << e;
     }

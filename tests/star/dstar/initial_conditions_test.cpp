@@ -53,7 +53,7 @@ TEST(binary_distributions, spread_the_periods_by_their_widths)
     seed_random_between(11);
     const std::pair<axis_kind, real> cases[] = {{axis_kind::Duquennoy_Mayor, 3.1027},
                                                 {axis_kind::Eggleton, 3.1491}};
-    for (const auto [kind, width] : cases) {
+    for (const auto& [kind, width] : cases) {
         std::vector<real> log_periods(20000);
         for (real& log_period : log_periods) {
             const real a = get_random_semimajor_axis({kind, 1e-9, 1e16}, 4, 1);
