@@ -62,6 +62,9 @@ TEST_F(small_tree, finds_relatives)
 {
     EXPECT_EQ(nearest_common_ancestor(at(4), at(3)), root.get());
     EXPECT_EQ(nearest_common_ancestor(at(4), at(2)), &at(9));
+    EXPECT_EQ(node_depth(*root), 0);
+    EXPECT_EQ(node_depth(at(9)), 1);
+    EXPECT_EQ(node_depth(at(4)), 2);
     EXPECT_EQ(at(2).top_level_ancestor(), &at(9));
     EXPECT_TRUE(top_level_subtree_contains_label(at(4), "2"));
     EXPECT_FALSE(top_level_subtree_contains_index(at(4), 3));

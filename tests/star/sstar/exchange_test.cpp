@@ -55,6 +55,20 @@ TEST_F(mass_exchange, a_helium_star_stripped_beyond_its_core_is_destroyed)
     EXPECT_THAT(errors.text(), HasSubstr("mdot exceeds helium core mass (0.5)\nDecision: Disint"));
 }
 
+TEST_F(mass_exchange, a_helium_giant_that_loses_more_than_its_envelope_keeps_the_rest_of_its_core)
+{
+    // 0.5 Msun of envelope on a core of 1 Msun: taking 0.7 leaves 1 - (0.7 - 0.5) = 0.8 of core,
+    // and a giant without an envelope counts as a carbon star.
+    const lone_star subject(star_with(type::helium_star, 1, 1));
+    subject->become(type::helium_giant);
+    subject->set_m_core(1);
+    subject->set_m_env(0.5);
+    subject->reduce_mass(0.7);
+    EXPECT_EQ(subject.type(), type::carbon_star);
+    EXPECT_DOUBLE_EQ(subject->get_m_core(), 0.8);
+    EXPECT_EQ(subject->get_m_env(), 0);
+}
+
 TEST_F(mass_exchange, a_giant_destroyed_by_its_last_wind_leaves_no_remnant)
 {
     const lone_star subject(star_with(type::helium_star, 1, 1));
