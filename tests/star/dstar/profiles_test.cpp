@@ -163,6 +163,20 @@ TEST(cluster_profile, counts_and_prints_by_the_final_state)
     EXPECT_THAT(lines[26], StartsWith("mergers\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0"));
 }
 
+TEST(cluster_profile, counts_the_first_type_of_each_table)
+{
+    // A proto star of type O5 stands first in both tables.
+    cluster_profile profile;
+    binary_profile pair = sample_binary(binary_type::detached);
+    pair.primary.stellar_type = stellar_type::proto_star;
+    pair.primary.spectral_type = spectral_type::O5;
+    pair.secondary.stellar_type = stellar_type::proto_star;
+    pair.secondary.spectral_type = spectral_type::O5;
+    enhance_all_kinds(profile, {{}, pair});
+    EXPECT_EQ(profile.by_stellar_type.binaries[0][0], 1);
+    EXPECT_EQ(profile.by_spectral_type.binaries[0][0], 1);
+}
+
 TEST(cluster_profile, counts_and_prints_every_feature_up_to_disintegration)
 {
     cluster_profile profile;
