@@ -147,6 +147,27 @@ TEST(Duet, evolves_a_list_to_the_default_end_time)
     EXPECT_THAT(lines[3], testing::FieldsAre(8, 35, 50, 0, 3, 1.5, 3, 0.5));
 }
 
+TEST(Duet, needs_the_exponent_of_a_power_law_of_eccentricities_only_to_draw_from_it)
+{
+    // A fixed or a listed binary keeps its own eccentricity whatever -u says; a list also wins over
+    // -R. Only a drawn population refuses -u 2 without -v (see fails_with_a_message).
+    const struct {
+        const char* options;
+        real a, e, m1, m2;
+    } cases[] = {{"-M 2 -m 1.5 -a 200 -e 0 -T 100 -u 2", 200, 0, 2, 1.5},
+                 {"-I list -u 2 -T 1", 100, 0.5, 2, 1},
+                 {"-R -I list -u 2 -T 1", 100, 0.5, 2, 1}};
+    for (const auto& [options, a, e, m1, m2] : cases) {
+        SCOPED_TRACE(options);
+        const auto lines = history_of(options, "0 0 100 0.5 3 2 0 3 1 0");
+        EXPECT_EQ(lines.size(), 2);
+        if (!lines.empty()) {
+            EXPECT_THAT(lines.front(), testing::FieldsAre(0, 0, a, e, 3, m1, 3, m2));
+        }
+    }
+    EXPECT_EQ(history_of("-R -n 3 -u 2 -v 1 -T 1 -s 1").size(), 6);
+}
+
 TEST(Duet, reports_its_settings_and_repeats_itself_with_the_seed_it_printed)
 {
     const std::string command = "Duet -R -n 20 -m 8 -U Thermal_Distribution -E 0.5 -P Hogeveen";
