@@ -526,11 +526,14 @@ TEST_F(single_life, a_proto_star_with_a_stellar_core_reports_how_it_could_split)
 
 TEST_F(single_life, brown_dwarfs_and_planets_cool_as_938_m_to_the_2_64_over_t_to_the_1_3)
 {
-    // At 10 Myr; a planet, below 0.00314 Msun, is 1.5 M^(1/3) / ((M / 0.00314)^2 + 1) in size.
+    // At 10 Myr; a planet, below 0.00314 Msun, is 1.5 M^(1/3) / ((M / 0.00314)^2 + 1) in size: 0.11
+    // just below the limit, where a brown dwarf of 0.1 takes over.
     const struct {
         real mass, luminosity, radius;
         stellar_type type;
     } cases[] = {{0.05, 0.017277609331159148, 0.1, stellar_type::brown_dwarf},
+                 {0.00314, 1.1590364905338665e-05, 0.1, stellar_type::brown_dwarf},
+                 {0.0031399999, 1.159036393086215e-05, 0.10982582861949253, stellar_type::planet},
                  {0.002, 3.5230761218766514e-06, 0.13444454656205979, stellar_type::planet}};
     for (const auto& dwarf : cases) {
         SCOPED_TRACE(dwarf.mass);
