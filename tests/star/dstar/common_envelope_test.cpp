@@ -80,6 +80,26 @@ TEST_F(common_envelope, magnetic_braking_drains_only_a_nearly_circular_orbit)
     EXPECT_EQ(pair.binary->angular_momentum_timestep(), 1000);
 }
 
+TEST_F(common_envelope, a_donor_keeps_up_with_the_angular_momentum_that_its_orbit_loses)
+{
+    // Md |2 (Jgw + Jmb) / (2 (Md / Ma - 1) - zeta_th + (RL' - RL) Md / (-dm RL))|, dm = Md / 100
+    // and RL' the lobe after dm has moved across, worked out apart from the code. A white dwarf
+    // (zeta_th = -1/3) loses only to gravitational waves; a main-sequence star of 1 Msun (zeta_th =
+    // 0.9) of radius 1 brakes magnetically as well.
+    const struct {
+        initial_star donor, accretor;
+        real a, rate;
+    } cases[] = {{star_with(type::carbon_dwarf, 0.6, 0), star_with(type::carbon_dwarf, 0.9, 0), 0.5,
+                  0.18162907707307113},
+                 {newborn(1), star_with(type::carbon_dwarf, 0.7, 0), 3, 0.01624397822762521}};
+    for (const auto& [donor, accretor, a, rate] : cases) {
+        SCOPED_TRACE(a);
+        const star_pair pair(donor, accretor, a);
+        pair.first->set_r_eff(1);
+        EXPECT_NEAR(pair.binary->aml_mass_loss_rate(*pair.first, *pair.second) / rate, 1, 1e-9);
+    }
+}
+
 TEST_F(common_envelope, a_neutron_star_blows_away_what_it_does_not_keep)
 {
     const star_pair pair(star_with(type::sub_giant, 0.5, 1.5),
