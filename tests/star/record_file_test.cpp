@@ -1,5 +1,7 @@
 #include "star/record_file.h"
 
+#include <sys/stat.h>
+
 #include "std/errors.h"
 #include "support/reports.h"
 #include "support/shell.h"
@@ -36,6 +38,18 @@ TEST(record_file, appends_at_once_or_in_batches_of_whole_lines)
         append("long", "last\n");
     }
     EXPECT_EQ(folder.read("long"), expected + "last\n");
+}
+
+TEST(record_file, creates_a_file_that_its_owner_and_group_may_write_and_all_may_read)
+{
+    const working_folder folder;
+    const mode_t previous = ::umask(0);
+    append("new", "line\n");
+    ::umask(previous);
+    struct stat status {};
+    ASSERT_EQ(::stat("new", &status), 0);
+    const mode_t mode = status.st_mode & 07777;
+    EXPECT_EQ(mode, 0664) << std::oct << mode;
 }
 
 TEST(record_file, a_fatal_error_loses_no_whole_line)
