@@ -30,15 +30,17 @@ std::vector<real> row_after(const std::string& report, const std::string& headin
 
 /// Two stars at periastron, `a` solar radii apart on average.
 std::string binary(const std::string& name, real a, real e, const std::string& first_star,
-                   const std::string& second_star = star_lines("main_sequence", 1), vec3 place = {})
+                   const std::string& second_star = star_lines("main_sequence", 1), vec3 place = {},
+                   const std::string& component_lines = "")
 {
     const real distance = a * (1 - e) * 2.255e-8;
     const vec3 r{distance / 2, 0, 0}, v{0, std::sqrt(2 * (1 + e) / distance) / 2, 0};
-    return particle({.label = name,
-                     .mass = 2,
-                     .pos = place,
-                     .daughters = particle({name + "a", 1, r, v, first_star}) +
-                                  particle({name + "b", 1, -r, -v, second_star})});
+    return particle(
+        {.label = name,
+         .mass = 2,
+         .pos = place,
+         .daughters = particle({name + "a", 1, r, v, first_star, {}, component_lines}) +
+                      particle({name + "b", 1, -r, -v, second_star, {}, component_lines})});
 }
 
 const std::string sun = star_lines("main_sequence", 1);
@@ -171,6 +173,29 @@ TEST(binary_census, sorts_top_level_binaries_by_state_and_types)
     EXPECT_THAT(census("Contact"), HasSubstr("\n   ms 0 0 0 1 0"));
     EXPECT_THAT(report, AllOf(HasSubstr("  (Multiple)"), HasSubstr("star#  7 "),
                               HasSubstr("da is accreting carbon_dwarf binary companion is db ")));
+}
+
+TEST(binary_census, starts_each_binary_at_the_time_of_its_stars)
+{
+    // A binary that starts at a positive time keeps its stars as they were given; one that starts
+    // at 0 makes them anew. Only stars at 0 take the time of the particle.
+    const struct {
+        real star_age, particle_time;
+    } cases[] = {{0.5, 0}, {0, 2}};
+    for (const auto& [age, time] : cases) {
+        SCOPED_TRACE(concat(age, " Myr, t = ", time));
+        const std::string star = star_lines("main_sequence", 1, 1, 5770, age);
+        const std::string pair =
+            cluster(binary("p", 1000, 0.5, star, star, {}, concat("  t = ", time, '\n')));
+        std::vector<std::string> surfaces;
+        for (const std::string& line : lines_of(output_of("binary_census -o", pair)))
+            if (line.starts_with("  T_") || line.starts_with("  L_") || line.starts_with("  Class"))
+                surfaces.push_back(line);
+        const std::string given[] = {concat("  T_cur  =  ", age), "  T_eff  =  5770",
+                                     "  L_eff  =  1"};
+        EXPECT_THAT(surfaces,
+                    ElementsAre(given[0], given[1], given[2], given[0], given[1], given[2]));
+    }
 }
 
 TEST(binary_census, counts_no_group_without_a_bound_orbit)

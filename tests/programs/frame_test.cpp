@@ -94,9 +94,19 @@ TEST(frame, records_history_and_comments_that_can_be_read_back)
 
 TEST(frame, follows_the_precision_setting)
 {
-    EXPECT_THAT(output_of("QUILLON_PRECISION=5 gen_nodes -n 3"), HasSubstr("m  =  0.33333\n"));
-    EXPECT_THAT(output_of("QUILLON_PRECISION=0 gen_nodes -n 3"),
-                HasSubstr("m  =  0.333333333333333315\n"));
+    // The mass 1/3 in %.*g form; a setting that is not a positive integer gives 18 digits.
+    const std::pair<const char*, const char*> cases[] = {
+        {"5", "0.33333"},
+        {"7th", "0.3333333"},
+        {"0", "0.333333333333333315"},
+        {"-4", "0.333333333333333315"},
+        {"abc", "0.333333333333333315"},
+        {"''", "0.333333333333333315"},
+    };
+    for (const auto& [setting, mass] : cases)
+        EXPECT_THAT(output_of(concat("QUILLON_PRECISION=", setting, " gen_nodes -n 3")),
+                    HasSubstr(concat("m  =  ", mass, "\n")))
+            << setting;
 }
 
 TEST(frame, keeps_both_streams_in_order_and_notices_lost_output)

@@ -138,6 +138,28 @@ TEST(scene_render, draws_stars_by_their_light_and_type)
     EXPECT_EQ(remnants[0][1] + remnants[0][2], 0);
     EXPECT_THAT(remnants[1], near({1, 1, 1, 0.8, 0, 0, 0}));
     EXPECT_THAT(remnants[2], near({1, 0, 1.5, 0.15, 0, 0, 0}));
+
+    // A white dwarf with the Sun's surface has its magnitudes. Under V it takes the Sun's colour and
+    // the size 0.1 s^2 sqrt(log10 2), with s = 10. Under R and X its red fades with the square root
+    // of the distance of V from 4.46967 over the width of the V range, -5.91088 to 15.0682, and its
+    // size 0.1 s shrinks linearly across that range.
+    const std::string white_dwarf =
+        cluster(particle({"1", 1, {}, {}, star_lines("carbon_dwarf", 1)}));
+    const real v_range = 15.0682 + 5.91088;
+    const std::vector<real> by_v = {
+        1 - std::sqrt((4.83 - 4.46967) / v_range), 0, 0, (15.0682 - 4.83) / v_range, 0, 0, 0};
+    const std::pair<const char*, std::vector<real>> looks[] = {
+        {"V",
+         {10.47 / 17.4, 1 - std::sqrt(8.17 / 18.8), square(9.52 / 22), 10 * std::sqrt(0.30103), 0,
+          0, 0}},
+        {"R", by_v},
+        {"X", by_v},
+    };
+    for (const auto& [filter, look] : looks)
+        EXPECT_THAT(objects(output_of(concat("scene_render -L 10 -F ", filter), white_dwarf),
+                            "single_star"),
+                    ElementsAre(near(look, 0.005)))
+            << filter;
 }
 
 TEST(scene_render, keeps_the_scene_whole_for_particles_without_stars)

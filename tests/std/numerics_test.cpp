@@ -5,6 +5,7 @@
 #include "std/big_endian.h"
 #include "std/mass_function.h"
 #include "std/maths.h"
+#include "std/numbers.h"
 #include "std/random.h"
 #include "std/standard_streams.h"
 #include "support/reports.h"
@@ -156,6 +157,9 @@ TEST(numbers, are_read_as_the_c_library_reads_them)
         EXPECT_EQ(take_real(rest).value_or(0), expected) << text;
         EXPECT_EQ(rest, end) << text;
     }
+    // A text without a number counts as 0, as atoi has it.
+    for (const char* text : {" -12abc", "+3", "abc", "", "-", " "})
+        EXPECT_EQ(leading_int(text), std::atoi(text)) << text;
     for (const char* text : {"", "1x", "nan", "1e999"}) EXPECT_FALSE(parse_real(text)) << text;
     for (const char* text : {"1.5", "3000000000"}) EXPECT_FALSE(parse_int(text)) << text;
 }

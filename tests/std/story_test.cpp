@@ -68,8 +68,10 @@ TEST(story, free_text_can_always_be_read_back)
 
 TEST(quantities, getters_match_whole_names_and_convert_leniently)
 {
-    const story s = story_from("(S\n  mass = 5\nm=2\nm =3\n   m   =  12abc\n  v = 1 2\n)S\n");
+    const story s =
+        story_from("(S\n  mass = 5\nm=2\nm =3\n   m   =  12abc\n  v = 1 2\n  k = none\n)S\n");
     EXPECT_EQ(getiq(&s, " m"), 12);
+    EXPECT_EQ(getiq(&s, "k"), 0);
     EXPECT_EQ(getulq(&s, "mass"), 5u);
     EXPECT_STREQ(get_string_quantity(&s, "m"), "12abc");
     EXPECT_EQ(get_vector_quantity(&s, "v"), (vec3{1, 2, 0}));

@@ -155,8 +155,24 @@ TEST(encounter_rates, add_up_the_pairs_of_bins_for_each_snapshot)
     const std::string linear = run("encounter_rates_b -n 1000", snapshot).err;
     EXPECT_NEAR(number_after(linear, "Total encounter rate =") / expected, 1, 0.005);
     EXPECT_THAT(linear, HasSubstr("function: \n1 0.9999 1 1\n5 4.9995 1 1\n N star lost = 0\n"));
-    EXPECT_THAT(run("encounter_rates_b -n 1000 -N 2 -T 1e30", snapshot).err,
-                HasSubstr("1 0.9999 1 0\n5 4.9995 1 0\n6 5.9994 0 1\n N star lost = -1\n"));
+
+    // Bin k holds stars of k 0.9999 Msun in the model. A pass loses the mass of the pair that
+    // merges (0.9999 + 4.9995, or 499.95 + 599.94) and gains it in bin i + j, unless that lies
+    // past bin 1000; the second pass finds no pair left.
+    const struct {
+        std::string snapshot;
+        const char* report;
+    } mergers[] = {
+        {snapshot,
+         "Total loss = 5.9994 total gain = 5.9994\nTotal loss = 0 total gain = 0\n"
+         "Old and new mass function: \n1 0.9999 1 0\n5 4.9995 1 0\n6 5.9994 0 1\n"
+         " N star lost = -1\n"},
+        {cluster_of(octahedron(500) + octahedron(600)),
+         "Total loss = 1099.89 total gain = 0\nTotal loss = 0 total gain = 0\n"
+         "Old and new mass function: \n500 499.95 1 0\n600 599.94 1 0\n N star lost = -2\n"},
+    };
+    for (const auto& [stars, report] : mergers)
+        EXPECT_THAT(run("encounter_rates_b -n 1000 -N 3 -T 1e30", stars).err, HasSubstr(report));
 
     // Focused encounters peak at the one-dimensional dispersion, sqrt(18 / 3) pc/Myr.
     EXPECT_THAT(run("encounter_rates -n 4", snapshot).err, HasSubstr("\n2.4 1\n"));
