@@ -182,6 +182,25 @@ TEST_F(mass_exchange, a_star_offered_a_negative_mass_takes_none_and_says_so)
             "single_star::add_mass_to_accretor(mdot=-0.5)\nmdot (-0.5) smaller than zero!\n"));
 }
 
+TEST_F(mass_exchange, a_helium_star_or_brown_dwarf_offered_nothing_still_counts_as_accreting)
+{
+    // Only a negative offer is refused; nothing at all is accreted as it stands.
+    for (const initial_star& start :
+         {star_with(type::helium_star, 0.1, 0.9), star_with(type::brown_dwarf, 0.0005, 0.0495)}) {
+        SCOPED_TRACE(static_cast<int>(start.type));
+        for (const bool limited : {false, true}) {
+            const lone_star subject(start);
+            const real mass = subject->get_total_mass();
+            EXPECT_EQ(
+                limited ? subject->add_mass_to_accretor(0, 1e-6) : subject->add_mass_to_accretor(0),
+                0);
+            EXPECT_EQ(subject->get_total_mass(), mass);
+            EXPECT_TRUE(subject->get_special_feature(special_feature::accreting));
+        }
+    }
+    EXPECT_THAT(errors.text(), testing::Not(HasSubstr("smaller than zero")));
+}
+
 TEST_F(mass_exchange, mergers)
 {
     const initial_star neutron = star_with(type::neutron_star, 1.4, 0);
