@@ -85,6 +85,17 @@ TEST(photometry, passes_through_the_anchors)
     EXPECT_NEAR(colours_at(2800, 6)[0], -3.187, 1e-9);
     EXPECT_NEAR(colours_at(50000, 0)[0], -5.076, 1e-9);
     EXPECT_NEAR(colours_at(50000, 6)[0], -4.472, 1e-9);
+
+    // The coolest bolometric corrections run straight between their four anchors, to the
+    // three decimals of the table.
+    const real anchors[] = {-5.006, -4.400, -3.793, -3.187};
+    for (int column = 0; column <= 12; ++column) {
+        const real log_gravity = 0.5 * column;
+        const int span = std::min(column / 4, 2);
+        const real straight =
+            anchors[span] + (anchors[span + 1] - anchors[span]) * (log_gravity - 2 * span) / 2;
+        EXPECT_NEAR(colours_at(2800, log_gravity)[0], straight, 5.1e-4) << "log g " << log_gravity;
+    }
 }
 
 TEST(photometry, extrapolates_along_the_nearest_pair_of_nodes)
