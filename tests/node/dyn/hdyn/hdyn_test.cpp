@@ -1,5 +1,9 @@
 #include "node/dyn/hdyn/hdyn.h"
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include "node/dyn/hdyn/binary_motion.h"
 #include "node/dyn/kepler.h"
 #include "node/labels.h"
@@ -67,6 +71,27 @@ TEST(hdyn, restores_unperturbed_and_slow_binaries_and_writes_them_back)
     }
     EXPECT_EQ(next_hdyn_node(*elder.get_parent(), *elder.get_parent(), false), nullptr);
     EXPECT_EQ(errors.text(), "");
+}
+
+TEST(hdyn, writes_no_particle_with_a_value_that_is_not_finite)
+{
+    // Those of every dynamical node, and those of the hierarchical integrator.
+    const real infinity = std::numeric_limits<real>::infinity();
+    const std::function<void(hdyn&)> breakers[] = {
+        [=](hdyn& n) {
+            n.set_pos({infinity, 0, 0});
+        },
+        [=](hdyn& n) { n.set_node_radius(infinity); },
+        [](hdyn& n) { n.set_dt_u(std::nan("")); },
+        [=](hdyn& n) { n.add_steps(infinity); },
+    };
+    for (const auto& make_broken : breakers) {
+        SCOPED_TRACE(&make_broken - breakers);
+        const tree<hdyn> root = binary_and_single(integrator_lines);
+        text_of(*root);
+        make_broken(*find_node_by_index(4, *root));
+        EXPECT_FATAL(text_of(*root), "particle 4 has a value that is not finite");
+    }
 }
 
 TEST(hdyn, lists_the_integrator_parameters_after_those_of_dyn)
