@@ -1,5 +1,7 @@
 #include "node/snapshot.h"
 
+#include <cstdlib>
+
 #include "node/tree_search.h"
 #include "support/reports.h"
 #include "support/snapshots.h"
@@ -114,6 +116,27 @@ TEST(snapshot, refuses_malformed_input)
         {nested, "nested more than"},
     };
     for (const auto& c : cases) EXPECT_FATAL(tree_from(c.first), c.second);
+}
+
+TEST(snapshot, reads_particles_nested_as_deep_as_the_limit_and_no_deeper)
+{
+    const auto chain = [](int depth) {
+        std::string text;
+        for (int level = 0; level <= depth; ++level) text += "(P\n";
+        for (int level = 0; level <= depth; ++level) text += ")P\n";
+        return text;
+    };
+    // Run apart, as a refusal would end the process.
+    EXPECT_EXIT(
+        {
+            const auto root = tree_from(chain(max_nesting_depth));
+            const node* deepest = root.get();
+            while (deepest->get_first_daughter()) deepest = deepest->get_first_daughter();
+            std::exit(node_depth(*deepest) == max_nesting_depth ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_FATAL(tree_from(chain(max_nesting_depth + 1)),
+                 "chapters are nested more than 2000 deep");
 }
 
 TEST(snapshot, a_stream_ends_at_a_blank_line_and_can_be_skipped_through)
