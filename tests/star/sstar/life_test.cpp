@@ -494,6 +494,17 @@ TEST_F(single_life, proto_stars_become_stars_or_brown_dwarfs)
                                      stellar_type::main_sequence));
 }
 
+TEST_F(single_life, a_brown_dwarf_from_a_proto_star_cools_from_its_birth)
+{
+    // 938 M^2.64 / t^1.3, with t counted from the end of the proto star's phase.
+    const lone_star cloud(star_with(stellar_type::proto_star, 0, 0.05));
+    const std::vector<real> changes = live(cloud, 2);
+    ASSERT_EQ(changes.size(), 1);
+    ASSERT_EQ(cloud.type(), stellar_type::brown_dwarf);
+    cloud->evolve_to(changes[0] + 10);
+    EXPECT_NEAR(cloud->get_l_eff(), 0.017277609331159148, 1e-12);
+}
+
 TEST_F(single_life, a_proto_star_is_ten_thousand_times_its_zero_age_size)
 {
     // For 2 Msun: a core of all the mass, and the light of the end of the main sequence.
