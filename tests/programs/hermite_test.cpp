@@ -100,6 +100,20 @@ TEST(hermite_run, follows_particles_on_which_the_pulls_cancel)
     expect_positions(*evolve("-t 2", system_of(body(0, {}, {1, 0, 0}))).at(0), {{2, 0, 0}}, 1e-15);
 }
 
+TEST(hermite_run, measures_its_steps_against_the_time_left)
+{
+    // One unit of time after apastron, Kepler's equation E - 0.6 sin E = pi + 1 has the root
+    // E = 3.7827288278377189, and each body is half the separation (e - cos E, -0.8 sin E) from
+    // the centre. Steps of 2^-10 are lost in rounding beside -d, though not beside the time left.
+    const vec3 end{0.70070836111970444, 0.23924255050138290, 0};
+    expect_positions(*evolve("-e 0 -a 0.001 -t 1 -d 1e13", system_of(binary)).at(0), {end, -end},
+                     1e-12);
+
+    // A run of no length takes no step, however short.
+    expect_positions(*evolve("-a 1e-300 -t 0", system_of(binary)).at(0),
+                     {{0.8, 0, 0}, {-0.8, 0, 0}}, 1e-15);
+}
+
 TEST(hermite_run, keeps_the_time_and_can_be_continued)
 {
     const std::pair<const char*, real> starts[] = {
@@ -148,6 +162,7 @@ TEST(hermite_run, refuses_what_it_cannot_integrate)
         {"", system_of(binary), "merge_chosen_binaries"},
         {"-e 0", head_on, "at time 2.22144: its time step has shrunk to nothing"},
         {"-a 1e-300 -t 0.001", binary, "at time 0: its time step has shrunk to nothing"},
+        {"-a 1e-17 -t 1 -d 1e13", binary, "at time 0: its time step has shrunk to nothing"},
         {"-e 0", head_on + head_on, "at time 0: its state is not finite"},
     };
     for (const auto& c : cases)

@@ -49,7 +49,7 @@ void hermite_evolve(_dyn_& root, const hermite_options& options, std::ostream& o
             "pass it through merge_chosen_binaries first");
 
     const real start = root.has_own_time() ? root.get_time() : dyn::get_system_time();
-    hermite_system system(root, start, options.eta, options.dtout, options.eps);
+    hermite_system system(root, start, options.delta_t, options.eta, options.dtout, options.eps);
     const real initial_energy = system.kinetic_energy() + system.potential_energy();
 
     // These times count from the start, as the system's clock does.

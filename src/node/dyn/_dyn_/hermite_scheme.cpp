@@ -43,14 +43,16 @@ real step_rule::choose_step(const higher_derivatives& terms, const force_terms& 
     return may_double ? doubled : h;
 }
 
-bool step_rule::is_lost_in_rounding(real step, const force_terms& force, real other_mass,
-                                    real time) const
+bool step_rule::is_lost_in_rounding(real step, const force_terms& force, real other_mass, real time,
+                                    real end) const
 {
     // A particle whose pulls cancel has no time scale yet, and its step grows from wherever it
-    // starts. Any other needs a step that the clock can add to the longest step, or to the time
-    // if that is more: with less, it would take for ever to get through one longest step.
+    // starts. Any other needs a step that the clock can add to the longest step that is left to
+    // the run, or to the time if that is more: with less, it would take for ever to get through
+    // one longest step. At the end no step is left, and the time alone counts.
     const bool is_steady = is_rounding_noise(force.acc, force, other_mass);
-    const real clock = is_steady ? time : std::max(time, max_step);
+    const real longest = std::min(max_step, end - time);
+    const real clock = is_steady ? time : std::max(time, longest);
     return !(step > clock * std::numeric_limits<real>::epsilon());
 }
 

@@ -51,8 +51,10 @@ struct step_rule {
     real choose_step(const higher_derivatives& terms, const force_terms& force, real other_mass,
                      real h, real time) const;
 
-    /// Whether a step that starts at `time` in `force` is too short for the clock ever to get on.
-    bool is_lost_in_rounding(real step, const force_terms& force, real other_mass, real time) const;
+    /// Whether a step that starts at `time` in `force` is too short for the clock ever to get on,
+    /// in a run that ends at `end`.
+    bool is_lost_in_rounding(real step, const force_terms& force, real other_mass, real time,
+                             real end) const;
 };
 
 }  // namespace quillon

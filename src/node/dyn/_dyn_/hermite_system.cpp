@@ -52,8 +52,9 @@ QUILLON_VECTOR_KERNEL real smallest(const real* values, std::size_t count)
 
 }  // namespace
 
-hermite_system::hermite_system(_dyn_& top, real start_time, real eta, real max_step, real softening)
-    : root(top), start(start_time), is_softened(softening != 0), rule{eta, max_step}
+hermite_system::hermite_system(_dyn_& top, real start_time, real length, real eta, real max_step,
+                               real softening)
+    : root(top), start(start_time), end(length), is_softened(softening != 0), rule{eta, max_step}
 {
     for (_dyn_& leaf : leaves(root)) particles.push_back({&leaf});
     due_times.resize(padded_to_lanes(particles.size()), std::numeric_limits<real>::infinity());
@@ -126,7 +127,7 @@ void hermite_system::begin_step(std::size_t i, const vec3& pos, const vec3& vel,
     if (!is_finite(pos) || !is_finite(vel) || !is_finite(force.acc) || !is_finite(force.jerk) ||
         !std::isfinite(force.pot))
         give_up(i, "state is not finite");
-    if (rule.is_lost_in_rounding(timestep, force, particles[i].other_mass, now))
+    if (rule.is_lost_in_rounding(timestep, force, particles[i].other_mass, now, end))
         give_up(i, "time step has shrunk to nothing");
 
     state_group& group = states[i / lanes];

@@ -13,8 +13,10 @@ namespace quillon {
 /// A collision, or any other state that it cannot follow, is a fatal error.
 class hermite_system {
 public:
-    /// Takes all particles to be at `start_time`, and finds their forces and first steps.
-    hermite_system(_dyn_& top, real start_time, real eta, real max_step, real softening);
+    /// Takes all particles to be at `start_time`, and finds their forces and first steps for a run
+    /// of the given length.
+    hermite_system(_dyn_& top, real start_time, real length, real eta, real max_step,
+                   real softening);
 
     /// When the next particle is due.
     real next_time() const { return block_time; }
@@ -59,6 +61,8 @@ private:
 
     _dyn_& root;
     real start;
+    /// When the run ends, by the clock.
+    real end;
     bool is_softened;
     step_rule rule;
 
