@@ -93,6 +93,9 @@ TEST(star_programs, make_stars_only_within_the_range_of_the_fits)
         {masses_of("1e-319") + "evolve_star_set", "solar masses"},
         {masses_of("1e-319") + "attach_stars", "solar masses"},
         {masses_of("2e6") + "star_census", "has a mass of 4e+06 solar masses"},
+        // An envelope and a core of 1e308 each weigh more than any finite mass.
+        {stars + "sed 's/\\(M_[ec][a-z]* *=  \\).*/\\11e308/' | star_census",
+         "has a mass of inf solar masses"},
         // Only a black hole may be heavier: by its marker, its type or its Star chapter.
         {unmarked + "attach_stars -M 1e7 -R 1", "has a mass of 4.95e+06 solar masses"},
         {"gen_nodes -n 2 | attach_stars -M 4e6 -R 1 -s neutron_star",
@@ -160,6 +163,7 @@ TEST(star_programs, take_black_holes_of_any_finite_mass)
     const std::pair<std::string, const char*> refused[] = {
         {plummer + "insert_black_hole -M 1e-13 | attach_stars -M 1 -R 1", "9.9e-14"},
         {heavy_nodes + "attach_stars -M 1e10 -R 1 -s black_hole", "inf"},
+        {pair + "sed 's/\\(M_[ec][a-z]* *=  \\).*/\\11e308/' | attach_stars", "inf"},  // 2e308
     };
     for (const auto& [command, mass] : refused)
         expect_refusal(command, concat("has a mass of ", mass,

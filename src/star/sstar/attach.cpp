@@ -53,9 +53,10 @@ void rebuild_star(node& leaf, const star_chapter_values& stored, bool masses_che
     if (stored.m_env < 0 || stored.m_core < 0)
         fatal_error(concat("the star of node ", format_label(leaf), " has a negative mass"));
 
-    // Rounding in the sum must not raise the relative mass.
+    // Rounding in the sum must not raise the relative mass, but a sum that overflows stays so.
     real total_mass = stored.m_env + stored.m_core;
-    if (total_mass > stored.m_rel && nearly_equal(total_mass, stored.m_rel, 1e-15))
+    if (std::isfinite(total_mass) && total_mass > stored.m_rel &&
+        nearly_equal(total_mass, stored.m_rel, 1e-15))
         total_mass = stored.m_rel;
     if (!masses_checked && stored.m_rel > 0)
         require_mass_in_range(leaf, std::max(stored.m_rel, total_mass), stored.type);
