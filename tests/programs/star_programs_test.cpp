@@ -79,6 +79,10 @@ TEST(star_programs, refuse_what_they_cannot_use)
 TEST(star_programs, make_stars_only_within_the_range_of_the_fits)
 {
     const std::string stars = "gen_nodes -n 2 | attach_stars -M 2 -R 1 | ";
+    const std::string heavy_holes = "gen_nodes -n 2 | attach_stars -M 4e6 -R 1 -s black_hole | ";
+    const std::string unmarked =
+        "gen_plummer -n 100 -i -s 1 | insert_black_hole -M 0.5 | "
+        "sed 's/black_hole = 1/black_hole = 0/' | ";
     const auto masses_of = [&](const char* mass) {
         return concat(stars, "sed 's/\\(M_[a-z]* *=  \\).*/\\1", mass, "/' | ");
     };
@@ -89,6 +93,15 @@ TEST(star_programs, make_stars_only_within_the_range_of_the_fits)
         {masses_of("1e-319") + "evolve_star_set", "solar masses"},
         {masses_of("1e-319") + "attach_stars", "solar masses"},
         {masses_of("2e6") + "star_census", "has a mass of 4e+06 solar masses"},
+        // An envelope and a core of 1e308 each weigh more than any finite mass.
+        {stars + "sed 's/\\(M_[ec][a-z]* *=  \\).*/\\11e308/' | star_census",
+         "has a mass of inf solar masses"},
+        // Only a black hole may be heavier: by its marker, its type or its Star chapter.
+        {unmarked + "attach_stars -M 1e7 -R 1", "has a mass of 4.95e+06 solar masses"},
+        {"gen_nodes -n 2 | attach_stars -M 4e6 -R 1 -s neutron_star",
+         "has a mass of 2e+06 solar masses"},
+        {heavy_holes + "sed 's/black_hole/neutron_star/' | star_census",
+         "has a mass of 2e+06 solar masses"},
     };
     for (const auto& [command, message] : refused)
         expect_refusal(command, concat(message, ", outside 1e-12 to 1e6"));
@@ -97,6 +110,67 @@ TEST(star_programs, make_stars_only_within_the_range_of_the_fits)
     for (const char* mass : {"1e-12", "1e6"})
         EXPECT_EQ(run(concat("evolve_one_star -t 0.001 -M ", mass)).status, 0);
     EXPECT_EQ(run("Duet -M 1.987 -m 1e-12 -a 100 -T 1").status, 0);
+}
+
+TEST(star_programs, take_black_holes_of_any_finite_mass)
+{
+    const std::string plummer = "gen_plummer -n 100 -i -s 1 | ";
+    const std::string units = " | attach_stars -M 1e7 -R 1";
+    const std::string pair = "gen_nodes -n 2 | attach_stars -M 2 -R 1 -s black_hole | ";
+    const struct {
+        std::string made;
+        int holes;
+        real hole_mass, star_mass;
+    } cases[] = {
+        // Half of the mass of the 99 other stars of 0.01, by the mass unit.
+        {plummer + "insert_black_hole -M 0.5" + units, 1, 0.99 * 0.5 * 1e7, 0.01 * 1e7},
+        // The innermost fifth of the model's mass.
+        {plummer + "grow_central_mass -M 0.2" + units, 1, 0.2 * 1e7, 0.01 * 1e7},
+        // Each of two nodes holds half of the mass unit.
+        {"gen_nodes -n 2 | attach_stars -M 4e6 -R 1 -s black_hole", 2, 2e6, 0},
+        {"gen_nodes -n 2 | attach_stars -M 2e300 -R 1 -s black_hole", 2, 1e300, 0},
+        // A stored hole weighs its envelope and its core.
+        {pair + "sed 's/\\(M_[a-z]* *=  \\).*/\\13e6/' | attach_stars", 2, 6e6, 0},
+        {pair + "sed 's/\\(M_[ec][a-z]* *=  \\).*/\\18e307/' | attach_stars", 2, 1.6e308, 0},
+    };
+    for (const auto& [made, holes, hole_mass, star_mass] : cases) {
+        SCOPED_TRACE(made);
+        const std::string snapshot = output_of(made);
+        EXPECT_THAT(run("star_census", snapshot).err,
+                    HasSubstr(concat("Number of compact stars = ", holes)));
+        for (const char* reader : {"binary_census", "colour_magnitudes"})
+            EXPECT_EQ(run(reader, snapshot).status, 0) << reader;
+
+        const auto young = stars_in(*tree_from(snapshot));
+        const auto aged = stars_in(*tree_from(output_of("evolve_star_set -s 1 -t 10", snapshot)));
+        ASSERT_EQ(aged.size(), young.size());
+        int found = 0;
+        for (std::size_t i = 0; i < young.size(); ++i) {
+            const real mass = young[i].m_env + young[i].m_core;
+            const bool hole = young[i].type == stellar_type::black_hole;
+            found += hole;
+            EXPECT_NEAR(mass, hole ? hole_mass : star_mass, 1e-12 * mass);
+            // Swallowing its envelope moves a hole's mass into its core.
+            if (hole) {
+                EXPECT_EQ(aged[i].type, stellar_type::black_hole);
+                EXPECT_NEAR(aged[i].m_env + aged[i].m_core, mass, 1e-12 * mass);
+            }
+        }
+        EXPECT_EQ(found, holes);
+    }
+
+    const std::string heavy_nodes = "gen_nodes -n 2 | sed 's/^  m  =  .*/  m  =  1e300/' | ";
+    const std::pair<std::string, const char*> refused[] = {
+        {plummer + "insert_black_hole -M 1e-13 | attach_stars -M 1 -R 1", "9.9e-14"},
+        {heavy_nodes + "attach_stars -M 1e10 -R 1 -s black_hole", "inf"},
+        {pair + "sed 's/\\(M_[ec][a-z]* *=  \\).*/\\11e308/' | attach_stars", "inf"},  // 2e308
+    };
+    for (const auto& [command, mass] : refused)
+        expect_refusal(command, concat("has a mass of ", mass,
+                                       " solar masses, which must be finite and at least 1e-12"));
+    // The nearest that are black holes.
+    EXPECT_EQ(run(plummer + "insert_black_hole -M 1.02e-12 | attach_stars -M 1 -R 1").status, 0);
+    EXPECT_EQ(run(heavy_nodes + "attach_stars -M 1e8 -R 1 -s black_hole").status, 0);
 }
 
 TEST(evolve_star_set_program, evolves_members_of_groups_and_never_goes_back)

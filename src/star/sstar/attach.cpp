@@ -1,6 +1,7 @@
 #include "star/sstar/attach.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "node/labels.h"
 #include "star/record_file.h"
@@ -27,12 +28,24 @@ star_chapter_values take_star_chapter(node& leaf)
     return stored;
 }
 
-/// A mass that is not positive is left to the star itself to refuse.
-void require_mass_in_range(const node& leaf, real mass)
+/// A black hole uses none of the fits, so it keeps only their lower limit; its mass must be finite.
+bool is_black_hole_mass_in_range(real mass)
 {
-    if (mass > 0 && !is_star_mass_in_range(mass))
+    return mass >= 1e-12 && std::isfinite(mass);
+}
+
+/// A mass that is not positive is left to the star itself to refuse.
+void require_mass_in_range(const node& leaf, real mass, stellar_type type)
+{
+    if (!(mass > 0)) return;
+    if (type == stellar_type::black_hole) {
+        if (!is_black_hole_mass_in_range(mass))
+            fatal_error(concat("the black hole of node ", format_label(leaf), " has a mass of ",
+                               mass, " solar masses, which must be finite and at least 1e-12"));
+    } else if (!is_star_mass_in_range(mass)) {
         fatal_error(concat("the star of node ", format_label(leaf), " has a mass of ", mass,
                            " solar masses, outside 1e-12 to 1e6"));
+    }
 }
 
 void rebuild_star(node& leaf, const star_chapter_values& stored, bool masses_checked)
@@ -40,12 +53,13 @@ void rebuild_star(node& leaf, const star_chapter_values& stored, bool masses_che
     if (stored.m_env < 0 || stored.m_core < 0)
         fatal_error(concat("the star of node ", format_label(leaf), " has a negative mass"));
 
-    // Rounding in the sum must not raise the relative mass.
+    // Rounding in the sum must not raise the relative mass, but a sum that overflows stays so.
     real total_mass = stored.m_env + stored.m_core;
-    if (total_mass > stored.m_rel && nearly_equal(total_mass, stored.m_rel, 1e-15))
+    if (std::isfinite(total_mass) && total_mass > stored.m_rel &&
+        nearly_equal(total_mass, stored.m_rel, 1e-15))
         total_mass = stored.m_rel;
     if (!masses_checked && stored.m_rel > 0)
-        require_mass_in_range(leaf, std::max(stored.m_rel, total_mass));
+        require_mass_in_range(leaf, std::max(stored.m_rel, total_mass), stored.type);
 
     const initial_star start{.type = stored.type,
                              .id = leaf.get_index(),
@@ -64,7 +78,6 @@ void make_new_star(node& leaf, initial_star start, bool masses_checked)
 {
     if (star_scales.mass_scale <= 0) print_warning("the snapshot has no mass scale");
     const real mass = mass_nbody_to_solar(leaf.get_mass());
-    if (!masses_checked) require_mass_in_range(leaf, mass);
     start.id = leaf.get_index();
     start.m_rel = start.m_tot = mass;
     start.m_core = token_core_mass;
@@ -76,6 +89,7 @@ void make_new_star(node& leaf, initial_star start, bool masses_checked)
         start.m_core = brown_dwarf_core_fraction * mass;
         start.m_co_core = 0;
     }
+    if (!masses_checked) require_mass_in_range(leaf, mass, start.type);
     new_single_star(start, leaf);
 }
 

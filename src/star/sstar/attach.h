@@ -16,7 +16,7 @@ constexpr bool is_star_mass_in_range(real mass)
 /// the star described there. Any other gets a new star of its own mass, by the program's mass scale,
 /// with its clock at `time` [Myr]: a black hole if its Log says so, a brown dwarf if it is too light
 /// for a star, else one of the default type. Node masses stay as they are. A positive mass outside
-/// the range of the fits is a fatal error.
+/// the range of the fits is a fatal error, but a black hole may be as heavy as any finite mass.
 void attach_stars(node& top, real time, stellar_type default_type);
 
 /// The same for masses that were checked before, which the unit scale may since have moved past a

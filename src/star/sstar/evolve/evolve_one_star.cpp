@@ -5,7 +5,8 @@
 //// relative, total and core mass [Msun], radius, effective radius [Rsun], log T [K], log L [Lsun],
 //// bolometric correction, visual magnitude, speed [km/s], log B [G] and rotation period [s].
 ////
-//// Options:  -M mass     mass of the star, in solar masses, from 1e-12 to 1e6 [10]
+//// Options:  -M mass     mass of the star, in solar masses, from 1e-12 to 1e6, or to any finite
+////                       mass for a black hole [10]
 ////           -t time     final time, in Myr, at most 1e9 [100]
 ////           -n number   output times [1]
 ////           -s type     stellar type at the start, such as helium_star [main_sequence]
