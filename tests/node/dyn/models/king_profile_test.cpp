@@ -30,6 +30,24 @@ TEST(king_profile, has_the_known_concentrations_and_radii)
     }
 }
 
+TEST(king_profile, spaces_its_shells_evenly_to_a_quarter_then_in_a_constant_ratio)
+{
+    // Each shell overshoots its target by 2%: r_i = r_(i-1) + 1.02 (target - r_(i-1)), where the
+    // targets are 0.25 i / 105 up to shell 105, and then r_(i-1) times 40000^(1 / 2395).
+    const struct {
+        int shell;
+        real radius;
+    } expected[] = {{1, 0.002428571428571429},
+                    {105, 0.250046685340803},
+                    {106, 0.2511776390742923},
+                    {500, 1.4865194789674392},
+                    {1000, 14.194061536464156}};
+    const king_profile profile = integrate_king_profile(7);
+    ASSERT_GT(profile.nprof(), 1000);
+    for (const auto& [shell, radius] : expected)
+        EXPECT_NEAR(profile.shells[shell].radius / radius, 1, 1e-12) << shell;
+}
+
 TEST(king_profile, obeys_the_virial_theorem_at_every_depth)
 {
     for (const real w0 : {0.01, 0.3, 1.0, 5.0, 16.0}) {
