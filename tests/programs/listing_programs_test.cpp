@@ -115,6 +115,19 @@ TEST(ascii_plot, draws_a_star_and_its_neighbour_to_scale)
     EXPECT_THAT(run("ascii_plot -n 2147483647", input).err, Not(HasSubstr("nnodes")));
 }
 
+TEST(ascii_plot, writes_a_long_label_whole_in_the_distance_table)
+{
+    // A label of nine characters or more is centred as if it had nine and may run over its column.
+    const std::string input =
+        cluster(dwarf("1") + dwarf("ninechars", 1, {3, 0, 0}) + dwarf("elevenchars", 1, {0, 4, 0}));
+    EXPECT_THAT(run("ascii_plot -s 1", input).err,
+                HasSubstr("nnodes = 3\n"
+                          "                    1    ninechars elevenchars\n"
+                          "            1             3.00e+00  4.00e+00\n"
+                          "    ninechars   3.00e+00            5.00e+00\n"
+                          "  elevenchars   4.00e+00  5.00e+00          \n"));
+}
+
 TEST(ascii_plot, marks_neighbours_past_the_ninth_with_letters)
 {
     std::string grid;
