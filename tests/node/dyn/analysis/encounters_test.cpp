@@ -234,6 +234,9 @@ TEST(encounter_rates_d, turns_two_stars_into_one_of_their_mass)
     EXPECT_NEAR(number_after(report, "Total encounter rate =") / rate, 1, 0.005);
     EXPECT_NEAR(number_after(report, "N star lost =") / rate, -1000, 5);
     EXPECT_THAT(report, HasSubstr("Total mass goes from: 1.2 to 1.2\n"));
+    // A step lasts 1 Myr unless -T says otherwise.
+    const std::string one_step = run("encounter_rates_d -n 3 -m 0 -M 3 -x 2").err;
+    EXPECT_NEAR(number_after(one_step, "N star lost =") / rate, -1, 0.005);
 }
 
 TEST(encounter_rates_d, never_merges_more_stars_than_a_bin_holds)
