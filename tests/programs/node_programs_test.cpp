@@ -42,7 +42,12 @@ TEST(node_programs, refuse_what_they_cannot_use)
     };
     for (const auto& [command, message] : cases) expect_refusal(command, message);
     EXPECT_EQ(run("assign_masses -F kroupa").status, 255);
-    EXPECT_EQ(run("average_star_mass -l 1").status, 2);
+    // Both limits must be given and above 0.
+    for (const char* limits : {"-l 1", "-l 0 -u 2", "-l 2 -u 0", "-l -1 -u 2"}) {
+        const outcome refused = run(concat("average_star_mass ", limits));
+        EXPECT_EQ(refused.status, 2) << limits;
+        EXPECT_EQ(refused.out, "") << limits;
+    }
 }
 
 TEST(thin_snapshots, keeps_the_chosen_snapshots_and_tells_how_it_ended)
