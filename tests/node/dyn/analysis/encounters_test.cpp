@@ -202,6 +202,18 @@ TEST(encounter_rates, measure_nested_bins_with_the_same_stars_once)
               "n = 7, M (lower/upper) = ( 1,  100 ) [Msun]\n");
 }
 
+TEST(encounter_rates, divide_the_decades_below_100_suns_into_nine_bins_unless_told)
+{
+    // Nine logarithmic bins between 0.1 and 100 Msun are a third of a decade each, so the fourth
+    // runs from 1 to 10^(1/3) Msun; a tenth lies above them.
+    const std::string report =
+        run("encounter_rates_c 2>&1 | grep -e '^n =' -e '^-1 2'", cluster_of(octahedron(1))).out;
+    EXPECT_EQ(report,
+              "n = 7, M (lower/upper) = ( 0.1,  100 ) [Msun]\n"
+              "n = 7, M (lower/upper) = ( 1,  2.15443 ) [Msun]\n"
+              "-1 2 10\n-1 2 10\n");
+}
+
 TEST(encounter_rates, give_zeros_for_too_few_stars)
 {
     for (const std::string& stars :
