@@ -207,7 +207,7 @@ TEST(encounter_rates, divide_the_decades_below_100_suns_into_nine_bins_unless_to
     // Nine logarithmic bins between 0.1 and 100 Msun are a third of a decade each, so the fourth
     // runs from 1 to 10^(1/3) Msun; a tenth lies above them.
     const std::string report =
-        run("encounter_rates_c 2>&1 | grep -e '^n =' -e '^-1 2'", cluster_of(octahedron(1))).out;
+        run("encounter_rates_c 2>&1 | grep -e '^n =' -e '^-1 2'", cluster_of(octahedron(1.5))).out;
     EXPECT_EQ(report,
               "n = 7, M (lower/upper) = ( 0.1,  100 ) [Msun]\n"
               "n = 7, M (lower/upper) = ( 1,  2.15443 ) [Msun]\n"
