@@ -180,6 +180,16 @@ TEST_F(mass_exchange, a_star_offered_a_negative_mass_takes_none_and_says_so)
         errors.text(),
         HasSubstr(
             "single_star::add_mass_to_accretor(mdot=-0.5)\nmdot (-0.5) smaller than zero!\n"));
+
+    // Those that limit their accretion rate refuse a negative offer before they limit it.
+    for (const initial_star& start :
+         {star_with(type::brown_dwarf, 0.0005, 0.0495), star_with(type::carbon_dwarf, 0.8, 0)}) {
+        SCOPED_TRACE(static_cast<int>(start.type));
+        const lone_star limited(start);
+        const real mass = limited->get_total_mass();
+        EXPECT_EQ(limited->add_mass_to_accretor(-0.5, 1), 0);
+        EXPECT_EQ(limited->get_total_mass(), mass);
+    }
 }
 
 TEST_F(mass_exchange, a_helium_star_or_brown_dwarf_offered_nothing_still_counts_as_accreting)
