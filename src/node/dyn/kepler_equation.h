@@ -45,10 +45,13 @@ struct kepler_solution {
     real true_anomaly = 0;
     /// Or its hyperbolic counterpart.
     real eccentric_anomaly = 0;
+    /// Above 100 where the equation had to be solved again.
     int iterations = 0;
 };
 
-// An eccentricity out of range is fatal. An iteration that does not converge is given up, as trouble.
+// An eccentricity out of range is fatal. Where Newton's method does not settle, as near e = 1 at a
+// small mean anomaly, the equation is solved again in a form that does not cancel there; only if
+// that fails too is it given up, as trouble.
 
 /// For 0 <= e <= 1; the mean anomaly is reduced first.
 kepler_solution keplerseq(real mean_anomaly, real e);

@@ -1,5 +1,8 @@
 #include "node/dyn/kepler.h"
 
+#include <cmath>
+#include <limits>
+
 #include "support/particles.h"
 #include "support/reports.h"
 
@@ -188,6 +191,76 @@ TEST(kepler, solvers_give_up_at_every_level)
     keplershypeq(nan, 2);
     solve_roughly(nan, 0.5);
     EXPECT_EQ(lines_of(errors.text()).size(), 4U);
+}
+
+/// Near e = 1 and a small anomaly x, how far x is from a root, as a fraction of x: the residual of
+/// (1 - e) x + e (x - sin x) = m, or of (e - 1) x + e (sinh x - x) = m, over the slope times x. The
+/// series and the long double keep the digits that E - e sin E would lose.
+long double relative_miss(real m, real e, real x, bool hyperbolic)
+{
+    const long double wide_x = x, wide_e = e, gap = hyperbolic ? wide_e - 1 : 1 - wide_e;
+    const int sign = hyperbolic ? 1 : -1;
+    long double term = wide_x * wide_x * wide_x / 6, tail = 0;
+    for (int k = 1; k < 12; ++k) {
+        tail += term;
+        term *= sign * wide_x * wide_x / ((2 * k + 2) * (2 * k + 3));
+    }
+    const long double half = hyperbolic ? std::sinh(wide_x / 2) : std::sin(wide_x / 2);
+    const long double slope = gap + 2 * wide_e * half * half;
+    return std::abs((gap * wide_x + wide_e * tail - m) / (slope * wide_x));
+}
+
+TEST(kepler, solves_again_where_newtons_steps_are_lost_in_rounding)
+{
+    // Trouble would only warn, so that every case below is tried; none may be reported.
+    set_kepler_tolerance_level(1);
+    const captured_errors errors;
+
+    // Near e = 1 at a small mean anomaly, E - e sin E cancels; the roots were found in 60-digit
+    // arithmetic from the same doubles.
+    struct equation {
+        real m, e;
+        bool hyperbolic;
+        real root;
+    };
+    constexpr equation equations[] = {{1e-15, 0.9999999999999999, false, 1.8171193708835873e-05},
+                                      {1e-13, 1.0000000000002, true, 8.4338522521105428e-05}};
+    for (const equation& q : equations) {
+        for (const real side : {1.0, -1.0}) {
+            SCOPED_TRACE(concat(side * q.m, ' ', q.e));
+            const kepler_solution solution =
+                q.hyperbolic ? keplershypeq(side * q.m, q.e) : keplerseq(side * q.m, q.e);
+            EXPECT_NEAR(solution.eccentric_anomaly, side * q.root, 1e-15 * q.root);
+        }
+    }
+
+    // A needle, a = 1e-6 and 1 - e = 1e-10, set up 1e-13 after periastron, as split_stars sets up
+    // its orbits: E = 8.197264645339297e-05 and tan(nu/2) = sqrt((1 + e) / (1 - e)) tan(E/2). The
+    // separation, a (1 - e cos E), keeps what rounding leaves of 1 - e cos E = 3.5e-9.
+    kepler needle;
+    needle.setup_orbit_from_elements(0, 2e-5, -10, 0.9999999999, 1, 1e-13, 1);
+    EXPECT_NEAR(needle.true_anomaly, 2.7999108529475496, 1e-15 * 2.8);
+    EXPECT_NEAR(needle.separation, 3.459757389343213e-15, 1e-7 * 3.46e-15);
+
+    // Every equation in the corner solves. Those that Newton's method settles keep the error its
+    // absolute stopping rule leaves; the others are solved again, to rounding.
+    int solved_again = 0;
+    for (const bool hyperbolic : {false, true}) {
+        for (const real gap : {0.0, std::numeric_limits<real>::epsilon(), 1e-15, 1e-14, 1e-13,
+                               1e-12, 3e-12, 1e-11}) {
+            const real e = hyperbolic ? 1 + gap : 1 - gap;
+            for (int i = 0; i < 100; ++i) {
+                const real m = 6e-12 * std::pow(1e-7, i / 100.0);
+                const kepler_solution solution = hyperbolic ? keplershypeq(m, e) : keplerseq(m, e);
+                if (solution.iterations <= 100) continue;
+                ++solved_again;
+                ASSERT_LT(relative_miss(m, e, solution.eccentric_anomaly, hyperbolic), 1e-15)
+                    << m << ' ' << e;
+            }
+        }
+    }
+    EXPECT_EQ(errors.text(), "");
+    EXPECT_GT(solved_again, 1000);
 }
 
 TEST(kepler, nearly_circular_orbits_are_made_circular)
