@@ -58,6 +58,9 @@ std::size_t available_memory()
     return std::min(memory_of_system(), room_under_limit());
 }
 
+/// Less than this passes at once: it is little beside any machine, and callers ask often.
+constexpr std::size_t small_request = std::size_t{64} << 20;
+
 }  // namespace
 
 void fatal_error(std::string_view message)
@@ -84,6 +87,7 @@ void print_refusal(std::string_view action)
 
 void require_memory(std::size_t count, std::size_t bytes_each)
 {
+    if (bytes_each == 0 || count <= (small_request - 1) / bytes_each) return;  // a small request
     if (count > available_memory() / bytes_each)
         fatal_error(concat("not enough memory for ", count, " items"));
 }
