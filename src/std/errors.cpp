@@ -7,8 +7,10 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <sstream>
 #include <string>
 
+#include "std/control_groups.h"
 #include "std/text.h"
 
 namespace quillon {
@@ -52,11 +54,29 @@ std::size_t room_under_limit()
     return limit.rlim_cur > in_use ? limit.rlim_cur - in_use : 0;
 }
 
+/// The whole text of a file; empty if it can't be read.
+std::string text_of(const char* path)
+{
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+/// What is left under the memory limits of this process's control groups [bytes].
+std::size_t room_in_groups()
+{
+    return room_in_control_groups(find_group_mounts(text_of("/proc/self/mountinfo")),
+                                  text_of("/proc/self/cgroup"));
+}
+
 /// Asked afresh each time, since other processes come and go.
 std::size_t available_memory()
 {
-    return std::min(memory_of_system(), room_under_limit());
+    return std::min({memory_of_system(), room_under_limit(), room_in_groups()});
 }
+
+/// Less than this passes at once: it is little beside any machine, and callers ask often.
+constexpr std::size_t small_request = std::size_t{64} << 20;
 
 }  // namespace
 
@@ -84,6 +104,7 @@ void print_refusal(std::string_view action)
 
 void require_memory(std::size_t count, std::size_t bytes_each)
 {
+    if (bytes_each == 0 || count <= (small_request - 1) / bytes_each) return;  // a small request
     if (count > available_memory() / bytes_each)
         fatal_error(concat("not enough memory for ", count, " items"));
 }

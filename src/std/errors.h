@@ -23,8 +23,10 @@ void print_warning(std::string_view message);
 void print_refusal(std::string_view action);
 
 /// A fatal error unless `count` items fit in the memory that is available now: what the system can
-/// spare, and what is left under a limit on the process's address space. Call it before allocating
-/// by a number that the user gave: the system would promise the memory and then kill the process.
+/// spare, what is left under a limit on the process's address space, and what is left under the
+/// memory limits of its control group and the groups above it. Less than 64 MiB in all passes at
+/// once. Call it before allocating by a number that the user gave: the system would promise the
+/// memory and then kill the process.
 void require_memory(std::size_t count, std::size_t bytes_each);
 
 }  // namespace quillon
