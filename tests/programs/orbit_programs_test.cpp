@@ -46,6 +46,15 @@ std::string cluster_of_pairs(bool with_scales)
     return text_of(*root);
 }
 
+/// The cluster as if it had been made with another total energy.
+std::string with_recorded_energy(std::string cluster, std::string_view energy)
+{
+    const std::string_view made_with = "initial_total_energy = -0.25";
+    const std::size_t at = cluster.find(made_with);
+    EXPECT_NE(at, std::string::npos);
+    return cluster.replace(at, made_with.size(), concat("initial_total_energy = ", energy));
+}
+
 std::vector<measured_orbit> orbits_from(const std::string& command, const std::string& input)
 {
     const tree<dyn> root = system_from(command + " -s 2", input);
@@ -58,6 +67,8 @@ TEST(gen_binaries, keeps_to_the_limits_and_fills_them)
 {
     const std::string bare = cluster_of_pairs(false);
     const std::string scaled = cluster_of_pairs(true);
+    // kT follows from the kinetic energy now, not from the energy the cluster was made with.
+    const std::string stale = with_recorded_energy(bare, "-25");
     const real kT = 0.25 / (1.5 * pairs);
     const real reduced_mass = 0.75 * 0.25 * pair_mass;
     const struct {
@@ -67,6 +78,7 @@ TEST(gen_binaries, keeps_to_the_limits_and_fills_them)
         real unit;
     } cases[] = {
         {"-f 3", bare, &measured_orbit::energy, -kT},
+        {"-f 3", stale, &measured_orbit::energy, -kT},
         {"-f 3 -o 2", bare, &measured_orbit::energy, -reduced_mass},
         {"-f 3 -o 3", bare, &measured_orbit::energy, -0.25 * pair_mass},
         {"-f 2", bare, &measured_orbit::a, 1},
@@ -125,6 +137,17 @@ TEST(gen_planets, gives_each_star_a_planet_and_every_pair_a_new_orbit)
         EXPECT_NEAR(measured_orbit(pair).a, 0.01, 1e-12);
         EXPECT_LT(measured_orbit(pair).e, 1e-6);
     }
+}
+
+TEST(gen_planets, takes_the_unit_of_energy_from_the_energy_the_cluster_was_made_with)
+{
+    // kT = 25 / (1.5 * 400) = 1/24, and of the four orbits drawn the last, 8 times as bound, stays.
+    const std::string cluster = with_recorded_energy(cluster_of_pairs(false), "-25");
+    const outcome result = run("gen_planets -f 3 -l 10 -u 10 -e 0 -s 2", cluster);
+    EXPECT_EQ(result.err, "E = -25\nscale = 0.0416667\n");
+    const tree<dyn> root = tree_from<dyn>(result.out);
+    for (const dyn& pair : daughters(*root))
+        ASSERT_NEAR(measured_orbit(pair).energy, -8 * 10 / 24.0, 1e-9);
 }
 
 TEST(gen_planets, draws_the_axis_evenly_in_its_logarithm_whatever_the_eccentricity)

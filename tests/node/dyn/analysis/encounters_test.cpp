@@ -110,6 +110,12 @@ TEST(mass_range, needs_more_stars_than_the_rank_of_the_neighbour)
     EXPECT_EQ(errors.text(), "compute_density: k = 7 >= n = 7\n");
     EXPECT_THAT(compute_density(*root, 1, 7, range), testing::Each(0));
     EXPECT_THAT(errors.text(), testing::EndsWith("\ncompute_density: k = 1 <= 1\n"));
+
+    // Without densities the core is empty and has no radius.
+    const range_core none = mass_range_core(*root, 7, 7, range);
+    EXPECT_EQ(none.r_core, 0);
+    EXPECT_EQ(none.n_core, 0);
+    EXPECT_EQ(length(none.center), 0);
 }
 
 TEST(mass_range, the_full_energy_resolves_binaries)
