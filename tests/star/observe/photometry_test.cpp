@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "star/observe/magnitudes.h"
 #include "std/precision.h"
+#include "std/text.h"
 #include "support/reports.h"
+#include "support/shell.h"
 
 namespace quillon {
 namespace {
@@ -96,6 +99,55 @@ TEST(photometry, passes_through_the_anchors)
             anchors[span] + (anchors[span + 1] - anchors[span]) * (log_gravity - 2 * span) / 2;
         EXPECT_NEAR(colours_at(2800, log_gravity)[0], straight, 5.1e-4) << "log g " << log_gravity;
     }
+}
+
+/// The five tables as the script that makes them writes them, node by node: BC, U-B, B-V, V-R and
+/// R-I for each temperature, gravity by gravity. Empty without python3.
+std::vector<band_values> generated_nodes()
+{
+    const std::string script = (source_tree() / "src/star/observe").string();
+    const outcome made =
+        run(concat("python3 -B -c 'import sys; sys.path.insert(0, \"", script,
+                   "\"); import make_photometric_tables as t; print(t.header())'"));
+    if (made.status != 0) return {};
+
+    // A row is "{v, v, ...},  // T K"; the tables follow one another.
+    std::vector<std::vector<real>> rows;
+    std::istringstream text(made.out);
+    for (std::string line; std::getline(text, line);) {
+        const std::size_t open = line.find('{'), close = line.find('}');
+        if (!line.ends_with(" K") || close == std::string::npos) continue;
+        std::istringstream values(line.substr(open + 1, close - open - 1));
+        std::vector<real> row;
+        for (std::string value; std::getline(values, value, ',');) row.push_back(std::stod(value));
+        rows.push_back(row);
+    }
+    const std::size_t temperatures = rows.size() / 5;
+    std::vector<band_values> nodes;
+    for (std::size_t t = 0; t < temperatures; ++t)
+        for (std::size_t g = 0; g < rows[t].size(); ++g)
+            nodes.push_back({rows[t][g], rows[temperatures + t][g], rows[2 * temperatures + t][g],
+                             rows[3 * temperatures + t][g], rows[4 * temperatures + t][g]});
+    return nodes;
+}
+
+TEST(photometry, gives_at_each_node_what_the_script_of_its_tables_writes)
+{
+    const std::vector<band_values> nodes = generated_nodes();
+    if (nodes.empty()) GTEST_SKIP() << "needs python3 to run the script that makes the tables";
+    const real temperatures[] = {2800,  3000,  3250,  3500,  3750,  4000,  4250,  4500,  5000,
+                                 5500,  6000,  6500,  7000,  7500,  8000,  8500,  9000,  9500,
+                                 10000, 11000, 12000, 13000, 14000, 15000, 16000, 18000, 20000,
+                                 22500, 25000, 30000, 35000, 40000, 45000, 50000};
+    ASSERT_EQ(nodes.size(), std::size(temperatures) * 13);
+    // Just above each gravity node: at a node half-way between whole values the lookup moves on to
+    // the next pair, and rounding must not decide which pair it takes.
+    std::size_t k = 0;
+    for (const real temperature : temperatures)
+        for (int column = 0; column <= 12; ++column, ++k)
+            EXPECT_THAT(colours_at(temperature, 0.5 * column + 1e-9),
+                        Pointwise(DoubleNear(1e-7), nodes[k]))
+                << temperature << " K, log g " << 0.5 * column;
 }
 
 TEST(photometry, extrapolates_along_the_nearest_pair_of_nodes)
