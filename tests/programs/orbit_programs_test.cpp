@@ -165,6 +165,22 @@ TEST(gen_planets, draws_the_axis_evenly_in_its_logarithm_whatever_the_eccentrici
     EXPECT_NEAR(near_the_lower_limit / real{pairs}, 0.2, 0.06);
 }
 
+TEST(gen_planets, keeps_each_orbit_outside_the_roche_limit_of_the_lighter_body)
+{
+    // Pairs of 1.5 and 0.5 solar masses, a solar radius of 1e-6, each body as wide in solar radii
+    // as its mass in solar masses: 2.2 R ((M1 + M2) / M)^(1/3) is 1.7461412e-6 for the lighter
+    // body and 3.63e-6 for the heavier, and the smaller limit counts. The orbit kept is 8 times as
+    // bound as the one drawn.
+    const std::string scaled = cluster_of_pairs(true);
+    expect_refusal("gen_planets -f 2 -o 2 -l 1 -u 1.74", "Illegal limits on semi major axis",
+                   scaled);
+    for (const measured_orbit& orbit :
+         orbits_from("gen_planets -f 2 -o 2 -l 1.5 -u 2 -e 0", scaled)) {
+        ASSERT_GT(8 * orbit.a, 1.7461411e-6);
+        ASSERT_LT(8 * orbit.a, 2e-6);
+    }
+}
+
 TEST(split_stars, builds_the_orbits_asked_for)
 {
     const outcome result =
