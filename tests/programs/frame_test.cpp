@@ -1,6 +1,11 @@
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "support/reports.h"
 #include "support/shell.h"
@@ -19,6 +24,7 @@ constexpr bool has_address_sanitizer = false;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 TEST(frame, parses_options)
 {
@@ -116,6 +122,45 @@ TEST(frame, keeps_both_streams_in_order_and_notices_lost_output)
     expect_refusal("gen_nodes -n 5000 >/dev/full", "error: cannot write standard output");
     expect_refusal("tree_print <.", "error: cannot read standard input");
     EXPECT_EQ(run("gen_nodes | tree_print 2>/dev/full").status, 1);
+}
+
+/// import_table reports its column order, then waits on the file it reads from, a pipe that stays
+/// empty until a line has gone to the same place as the reports.
+std::string reports_and_a_line_meanwhile(std::string_view place)
+{
+    return concat("mkfifo rows\n", "import_table -mrv -F rows >/dev/null 2>>", place, " &\n",
+                  "exec 3>rows\n", "echo waiting >>", place, "\n",
+                  "printf '1\\n1 1 2 3 4 5 6\\n' >&3\n", "exec 3>&-\n", "wait $!\n");
+}
+
+TEST(frame, holds_reports_back_unless_they_go_to_a_terminal)
+{
+    const std::string order = "Selected order: \norder = 3,  ";
+    const scratch_folder folder;
+    // A file gets the reports only as the program ends, after the line.
+    folder.output_of(reports_and_a_line_meanwhile("log"));
+    EXPECT_THAT(folder.read("log"), StartsWith("waiting\n" + order));
+
+    // A terminal shows each report at once, before the line.
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+        GTEST_SKIP() << "no terminal to write to";
+    const std::string name = ptsname(terminal);
+    const int kept_open = open(name.c_str(), O_RDWR | O_NOCTTY);  // Keeps what is shown readable.
+    output_of(reports_and_a_line_meanwhile(name));
+    std::string shown;
+    pollfd ready{terminal, POLLIN, 0};
+    std::array<char, 4096> piece;
+    while (shown.find("from file rows") == std::string::npos && poll(&ready, 1, 10000) > 0) {
+        const ssize_t size = ::read(terminal, piece.data(), piece.size());
+        if (size <= 0) break;
+        shown.append(piece.data(), size);
+    }
+    close(kept_open);
+    close(terminal);
+    std::erase(shown, '\r');
+    EXPECT_THAT(shown, StartsWith(order));
+    EXPECT_THAT(shown, HasSubstr("\nwaiting\n"));
 }
 
 TEST(frame, small_programs_print_what_they_should)
