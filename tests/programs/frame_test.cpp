@@ -113,6 +113,14 @@ TEST(frame, follows_the_precision_setting)
         EXPECT_THAT(output_of(concat("QUILLON_PRECISION=", setting, " gen_nodes -n 3")),
                     HasSubstr(concat("m  =  ", mass, "\n")))
             << setting;
+
+    // No more than 64 digits are written, however many are asked for: 1e-20 has 100 in full.
+    const std::string tiny = "(Particle\n(Dynamics\n  m = 1e-20\n)Dynamics\n)Particle\n";
+    const std::string cut = "9.999999999999999451532714542095716517295037027873924471077157761e-21";
+    for (const char* setting : {"64", "65", "200"})
+        EXPECT_THAT(output_of(concat("QUILLON_PRECISION=", setting, " tree_io_check"), tiny),
+                    HasSubstr(concat("m  =  ", cut, "\n")))
+            << setting;
 }
 
 TEST(frame, keeps_both_streams_in_order_and_notices_lost_output)

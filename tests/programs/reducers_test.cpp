@@ -77,6 +77,11 @@ TEST(hist_birthrate, counts_each_change_of_state_once)
                 1e-4);
     EXPECT_NEAR(number_after(report_of("hist_birthrate -t 500 -x 200 -c 3"), "(ms, hd)"),
                 3 * std::exp(-0.5), 1e-5);
+    // The last changes, the contact and the merger of the second binary, happen at the very time
+    // asked for and count with the rest.
+    const std::string at_the_merger = report_of("hist_birthrate -t 600");
+    EXPECT_EQ(number_after(at_the_merger, "total_number_of_binaries ="), 11);
+    EXPECT_THAT(at_the_merger, HasSubstr(" (ms, ms)\t1\n (ms, hg)\t1\n"));
 }
 
 TEST(hist_population, weights_each_state_by_how_long_it_lasted)

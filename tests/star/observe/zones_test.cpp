@@ -316,6 +316,31 @@ TEST(zone_report, finds_the_core_of_a_plummer_model_and_lists_its_escaper)
     EXPECT_LT(length(root->get_vel()), 0.2);
 }
 
+TEST(zone_reducers, find_the_centre_and_core_from_the_density_at_the_sixth_neighbour)
+{
+    // Eight stars of mass 1 on a line, all drifting alike. Each density is 5 / (4 pi d^3 / 3),
+    // with d the distance to the sixth nearest star; the centre and the squared core radius are
+    // the means of x and (x - c)^2 weighted by the squared densities, which are kept to six digits.
+    const vec3 drift{0.25, -0.5, 0};
+    std::string members;
+    int label = 0;
+    for (const real x : {0.0, 1.0, 1.5, 3.0, 4.0, 6.0, 8.5, 12.0})
+        members += dwarf(concat(++label), 1, {x, 0, 0}, drift);
+    const std::string input = cluster(members);
+
+    const outcome report = run("zone_report -N 2 -o", input);
+    const auto root = tree_from<dyn>(report.out);
+    const story* const dynamics = root->get_dyn_chapter();
+    EXPECT_NEAR(get_vector_quantity(dynamics, "density_center_pos").x, 3.93943, 1e-4);
+    EXPECT_NEAR(getrq(dynamics, "core_radius"), 1.44082, 1e-4);
+    EXPECT_EQ(getiq(dynamics, "n_core"), 2);
+    EXPECT_NEAR(getrq((*daughters(*root).begin()).get_dyn_chapter(), "density"), 0.00194368, 1e-8);
+
+    // The report starts from the velocity of the mean density centre; the table does not say it.
+    EXPECT_THAT(report.err, HasSubstr("\n Initial cod velocity = 0.25  -0.5  0\n"));
+    EXPECT_THAT(run("zone_table -N 2", input).err, Not(HasSubstr("Initial cod velocity")));
+}
+
 TEST(zone_reducers, cope_with_degenerate_clusters_and_refuse_bad_options)
 {
     for (const std::string& members : {std::string(), dwarf("1"), dwarf("1", 0) + dwarf("2")})
