@@ -107,6 +107,11 @@ TEST_F(single_life, the_model_sun_looks_like_the_sun)
     EXPECT_NEAR(sun->wind_velocity(), 2.5 * 437, 60);
     EXPECT_NEAR(sun->gravitational_energy() / -3.8e48, 1, 0.1);
     EXPECT_TRUE(sun->has_magnetic_braking());
+    // Magnetic braking reaches down to main-sequence stars of 0.7 Msun.
+    for (const auto& [mass, brakes] : {std::pair(0.71, true), std::pair(0.69, false)}) {
+        const lone_star dwarf(newborn(mass));
+        EXPECT_EQ(dwarf->has_magnetic_braking(), brakes) << mass;
+    }
 }
 
 TEST(star_fits, join_where_their_branches_meet)
