@@ -327,6 +327,12 @@ TEST_F(single_life, a_hyper_giant_swells_towards_1000_rsun_as_its_wind_blows)
     EXPECT_NEAR(subject->get_radius(), 500, 1e-6);
     EXPECT_NEAR(subject->get_total_mass(), 24.1464172997896, 1e-9);
     EXPECT_DOUBLE_EQ(subject->zeta_adiabatic(), -1.0 / 3);
+
+    // Stripped there, it goes on as a helium star that has burnt half of its helium.
+    subject->reduce_mass(subject->get_m_env());
+    subject->evolve_to(subject->get_t_cur());
+    ASSERT_EQ(subject.type(), stellar_type::helium_star);
+    EXPECT_NEAR(subject->get_t_rel() / subject->get_next_update_age(), 0.5, 1e-6);
 }
 
 TEST_F(single_life, a_super_giant_grows_its_carbon_core_for_five_eighths_of_the_phase_from_5_msun)
