@@ -82,7 +82,10 @@ TEST(scene_render, writes_the_encoder_file_and_goes_on_without_it)
 {
     const scratch_folder folder;
     folder.output_of("scene_render");
-    EXPECT_THAT(folder.read("paramfile.mpeg"), HasSubstr("quillon_*.ppm   [0001-0999]\n"));
+    // Without -W and -H the frames are 120 by 90 pixels.
+    EXPECT_THAT(folder.read("paramfile.mpeg"),
+                testing::AllOf(HasSubstr("YUV_SIZE        120x90\n"),
+                               HasSubstr("quillon_*.ppm   [0001-0999]\n")));
     folder.output_of("scene_render -N 25 -W 640 -H 480");
     EXPECT_THAT(folder.read("paramfile.mpeg"),
                 testing::AllOf(HasSubstr(" 640x480\n"), HasSubstr("GOP_SIZE        25\n"),

@@ -295,6 +295,9 @@ TEST(kepler, rounding_off_a_parabola_or_a_radial_orbit_is_taken_back)
         {"free fall", 7, -std::sqrt(14 / 1.3) * out, 0, 0, -std::pow(1.3, 1.5)},
         {"bound fall", 1, -0.7 * r, 0.49 * 1.69 / 2 - 1 / 1.3, 0, 0},
         {"escape", 1, -std::sqrt(2.0) * r, 1.69 - 1 / 1.3, 0, 0},
+        // |r x v| = 1.3e-9 is well clear of the rounding of |r| |v|, but 1 - e^2 = h^2 / (M a),
+        // some 1e-18, is lost in the rounding of 1: the orbit is taken as the line it nearly is.
+        {"nearly a fall", 1, -0.7 * r + 1e-9 * across, 0.49 * 1.69 / 2 - 1 / 1.3, 0, 0},
     };
     for (const limiting_orbit& shape : orbits) {
         SCOPED_TRACE(shape.name);

@@ -124,6 +124,15 @@ TEST(densities, take_the_mass_of_the_kth_neighbour)
     EXPECT_NEAR(square(core.r_core), (64 + 4 * 10.24) / (125 + 64 + 10.24), 1e-5);
     EXPECT_EQ(core.n_core, 1);
     EXPECT_EQ(core.m_core, 1);
+
+    // The core does not depend on where the cluster lies: moved as a whole, about its moved
+    // centre, the same stars give the same radius.
+    const vec3 shift{3, -4, 12};
+    for (dyn& n : daughters(*root)) n.set_pos(n.get_pos() + shift);
+    const core_parameters moved = core_about(*root, shift);
+    EXPECT_NEAR(square(moved.r_core), (64 + 4 * 10.24) / (125 + 64 + 10.24), 1e-5);
+    EXPECT_EQ(moved.n_core, 1);
+    EXPECT_EQ(moved.m_core, 1);
 }
 
 }  // namespace

@@ -202,6 +202,21 @@ TEST(massive_stars, are_the_heaviest_up_to_a_rounded_number)
         print_massive_stars(*root, {.mass = 10, .number = number}, {1, 0, 0}, false);
         EXPECT_EQ(lines_of(rounded.text()).size(), 3 + listed) << number;
     }
+
+    // Without a centre given, distances and speeds are taken from a current density centre.
+    const auto moving =
+        tree_from<dyn>(cluster(dwarf("1", 15) + dwarf("2", 20, {4, 4, 0}, {0, 0, 2}), 0,
+                               "  density_center_time = 0\n"
+                               "  density_center_pos = 1 0 0\n"
+                               "  density_center_vel = 0 0 1\n"));
+    revive_stars(*moving);
+    const captured_errors from_density_center;
+    print_massive_stars(*moving, {.mass = 10, .number = 1.6}, {}, true);
+    const auto centred = lines_of(from_density_center.text());
+    ASSERT_EQ(centred.size(), 5);
+    EXPECT_THAT(centred[2], HasSubstr("r_cod    v_cod"));
+    EXPECT_THAT(numbers_in(centred[3]), testing::ElementsAre(2, 20, 5, 1));
+    EXPECT_THAT(numbers_in(centred[4]), testing::ElementsAre(1, 15, 1, 1));
 }
 
 TEST(massive_stars, list_a_multiple_with_a_low_index_or_a_heavy_member)

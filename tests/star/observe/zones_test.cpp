@@ -193,7 +193,9 @@ TEST(zone_table, prints_all_properties_side_by_side)
     ASSERT_EQ(densities.size(), 27);
     EXPECT_NEAR(densities[4], 1 / (4 * pi / 3 * cube(0.4)), 0.01);
     EXPECT_NEAR(densities[13], 1 / (4 * pi * square(0.4) * 0.2), 0.01);
-    EXPECT_THAT(run("zone_table", small_cluster()).err, HasSubstr("\n50  6 0 0 0 0 0 0 -1\n"));
+    // Fifty zones by default, the last of them empty, then the closing row.
+    EXPECT_THAT(run("zone_table", small_cluster()).err,
+                EndsWith("\n50  6 0 0 0 0 0 0 -1\n0 0 0 0 0 0 0 0 0\n"));
 }
 
 /// Three shells of six stars, on the axes through a centre that moves. The stars of mass 1 lie at

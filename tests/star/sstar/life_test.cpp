@@ -107,6 +107,11 @@ TEST_F(single_life, the_model_sun_looks_like_the_sun)
     EXPECT_NEAR(sun->wind_velocity(), 2.5 * 437, 60);
     EXPECT_NEAR(sun->gravitational_energy() / -3.8e48, 1, 0.1);
     EXPECT_TRUE(sun->has_magnetic_braking());
+    // Magnetic braking reaches down to main-sequence stars of 0.7 Msun.
+    for (const auto& [mass, brakes] : {std::pair(0.71, true), std::pair(0.69, false)}) {
+        const lone_star dwarf(newborn(mass));
+        EXPECT_EQ(dwarf->has_magnetic_braking(), brakes) << mass;
+    }
 }
 
 TEST(star_fits, join_where_their_branches_meet)
@@ -322,6 +327,12 @@ TEST_F(single_life, a_hyper_giant_swells_towards_1000_rsun_as_its_wind_blows)
     EXPECT_NEAR(subject->get_radius(), 500, 1e-6);
     EXPECT_NEAR(subject->get_total_mass(), 24.1464172997896, 1e-9);
     EXPECT_DOUBLE_EQ(subject->zeta_adiabatic(), -1.0 / 3);
+
+    // Stripped there, it goes on as a helium star that has burnt half of its helium.
+    subject->reduce_mass(subject->get_m_env());
+    subject->evolve_to(subject->get_t_cur());
+    ASSERT_EQ(subject.type(), stellar_type::helium_star);
+    EXPECT_NEAR(subject->get_t_rel() / subject->get_next_update_age(), 0.5, 1e-6);
 }
 
 TEST_F(single_life, a_super_giant_grows_its_carbon_core_for_five_eighths_of_the_phase_from_5_msun)
