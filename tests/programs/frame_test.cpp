@@ -159,7 +159,8 @@ TEST(frame, holds_reports_back_unless_they_go_to_a_terminal)
     std::string shown;
     pollfd ready{terminal, POLLIN, 0};
     std::array<char, 4096> piece;
-    while (shown.find("from file rows") == std::string::npos && poll(&ready, 1, 10000) > 0) {
+    // The script has ended, so that all it showed waits to be read.
+    while (poll(&ready, 1, 1000) > 0) {
         const ssize_t size = ::read(terminal, piece.data(), piece.size());
         if (size <= 0) break;
         shown.append(piece.data(), size);
@@ -168,7 +169,8 @@ TEST(frame, holds_reports_back_unless_they_go_to_a_terminal)
     close(terminal);
     std::erase(shown, '\r');
     EXPECT_THAT(shown, StartsWith(order));
-    EXPECT_THAT(shown, HasSubstr("\nwaiting\n"));
+    // Each piece of a report shows as it is written, so the line may come amid one.
+    EXPECT_THAT(shown, HasSubstr("waiting\n"));
 }
 
 TEST(frame, small_programs_print_what_they_should)
