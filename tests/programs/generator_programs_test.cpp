@@ -141,7 +141,20 @@ TEST(gen_king, prints_tables_in_place_of_a_snapshot)
     EXPECT_NEAR((above.at(9) - below.at(9)) / dr / (4 * pi * square(r) * at.at(6)), 1, 1e-3);
     EXPECT_NEAR((below.at(7) - above.at(7)) / dr / (9 / (4 * pi) * at.at(9) / square(r)), 1, 1e-3);
 
-    EXPECT_THAT(run("gen_king -n 1 -w 3 -T 3").err, HasSubstr("zone 700  r = "));
+    // Speeds drawn in each fifteenth of the profile stay below the escape speed, come near it,
+    // and have the mean square speed of the profile.
+    int zones = 0;
+    for (const std::string& line : lines_of(run("gen_king -n 1 -w 3 -T 3").err)) {
+        if (!line.starts_with("zone ")) continue;
+        SCOPED_TRACE(line);
+        const std::vector<real> zone = numbers_in(line);
+        ASSERT_EQ(zone.size(), 6U);
+        EXPECT_EQ(zone[0], 50 * zones++);
+        EXPECT_LE(zone[2], zone[3]);
+        EXPECT_GT(zone[2], 0.9 * zone[3]);
+        EXPECT_NEAR(zone[4] / zone[5], 1, 0.04);
+    }
+    EXPECT_EQ(zones, 15);
 }
 
 TEST(assign_plummer, slices_by_the_masses_whatever_the_root_says)

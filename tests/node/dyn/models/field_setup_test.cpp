@@ -59,6 +59,19 @@ TEST(tidal_setup, gives_each_galaxy_its_coefficients)
     EXPECT_THAT(errors.text(), HasSubstr("-0.35 does not match any standard value"));
 }
 
+TEST(tidal_setup, passes_over_a_ratio_that_is_not_negative)
+{
+    // Such a ratio marks no anisotropic model; read quietly, it is neither a type nor a mismatch.
+    for (const real ratio : {0.0, 0.5}) {
+        SCOPED_TRACE(ratio);
+        const captured_errors errors;
+        const tree<dyn> root = cluster_with({{"alpha3_over_alpha1", ratio}});
+        EXPECT_EQ(setup_tidal_from_story(*root, false), tidal_field_type::none);
+        EXPECT_FALSE(dyn::field().get_tidal());
+        EXPECT_EQ(errors.text(), "");
+    }
+}
+
 TEST(tidal_setup, works_out_the_coefficients_as_written)
 {
     // A Jacobi radius of 2.4, for which alpha1 * (-1/3) is not -alpha1 / 3 to the last bit.
