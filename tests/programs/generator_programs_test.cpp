@@ -116,6 +116,23 @@ TEST(gen_king, records_the_true_mass_and_radius_of_given_particles)
                 direct_sums(*root).virial_radius(), 1e-5);
 }
 
+TEST(gen_king, summarises_its_model)
+{
+    // From a separate integration of King's equation in steps of 0.0002 core radii.
+    const outcome summary = run("gen_king -n 2 -w 3 -s 1");
+    const struct {
+        const char* label;
+        real value;
+    } known[] = {{"V20/sig2 = ", 1.990184}, {"Mc/M = ", 0.349141},    {"Rt/Rc = ", 4.699407},
+                 {"(c = ", 0.672043},       {"Rh/Rc = ", 1.258941},   {"Rvir/Rc = ", 1.500899},
+                 {"Rc/Rvir = ", 0.666267},  {"Rh/Rvir = ", 0.838791}, {"Rt/Rvir = ", 3.131061}};
+    for (const auto& [label, value] : known)
+        EXPECT_NEAR(number_after(summary.err, label) / value, 1, 2e-5) << label;
+    EXPECT_THAT(summary.err, HasSubstr("    w0 = 3  beta = 0  nprof ="));
+    EXPECT_THAT(summary.out,
+                HasSubstr("King model, w0 = 3.00, Rt/Rc = 4.699, Rh/Rc = 1.259, Mc/M = 0.349\n"));
+}
+
 TEST(gen_king, prints_tables_in_place_of_a_snapshot)
 {
     const outcome scaled = run("gen_king -n 1 -w 3 -T 2");
