@@ -187,6 +187,7 @@ TEST(split_stars, builds_the_orbits_asked_for)
         run("gen_plummer -n 4 -i -s 1 | split_stars -l 3 -a 0.05 -e 0.3 -q 0.5 -l 31 -i -E -2 "
             "-l nobody -l 4 -E -1 -q 0.2 -s 5");
     EXPECT_THAT(result.err, HasSubstr("split_stars: warning: particle \"nobody\" not found.\n"));
+    EXPECT_THAT(result.err, testing::Not(HasSubstr("unscaled")));
     const tree<dyn> root = tree_from<dyn>(result.out);
 
     const measured_orbit outer(*find_node_by_name("3", *root));
@@ -196,6 +197,16 @@ TEST(split_stars, builds_the_orbits_asked_for)
     EXPECT_DOUBLE_EQ(find_node_by_name("31b", *root)->get_mass(), 0.25 / 3);
     EXPECT_NEAR(measured_orbit(*find_node_by_name("31", *root)).energy, -2, 1e-10);
     EXPECT_NEAR(measured_orbit(*find_node_by_name("4", *root)).energy, -1, 1e-10);
+
+    // An eccentricity of 0 is a circle, not a call for a random one; without the energy that the
+    // cluster was made with, an energy is taken as it stands.
+    const outcome bare = run("gen_nodes -n 2 | split_stars -l 1 -e 0 -E -0.5");
+    EXPECT_THAT(bare.err, HasSubstr("split_star: Using unscaled energy limits.\n"));
+    const tree<dyn> split = tree_from<dyn>(bare.out);
+    ASSERT_TRUE(split) << bare.err;
+    const measured_orbit circle(*split->get_first_daughter());
+    EXPECT_LT(circle.e, 1e-6);
+    EXPECT_NEAR(circle.energy, -0.5, 1e-10);
 }
 
 TEST(orbit_programs, refuse_orbits_that_cannot_be)
@@ -211,6 +222,9 @@ TEST(orbit_programs, refuse_orbits_that_cannot_be)
         {"gen_plummer -n 1 -i | split_stars -l 1 -e 1",
          "eccentricity in [0,1).\nerror: split_stars"},
         {"gen_plummer -n 1 -i | split_stars -l 1 -q 2", "mass ratio in (0,1]!"},
+        {"gen_plummer -n 1 -i | split_stars -l 1 -a 0", "semi-major axis > 0.\nerror: split_stars"},
+        {"echo 1 3 0 0 0 0 0 0 0 0 | import_columns -i | split_stars -l 1",
+         "Can't split a node without mass!"},
         {"split_stars -l 1 -a", "option -a needs a value"},
         {"split_stars -x", "split_stars: replace chosen leaves"},
     };
