@@ -71,6 +71,12 @@ TEST(hdyn, restores_unperturbed_and_slow_binaries_and_writes_them_back)
     }
     EXPECT_EQ(next_hdyn_node(*elder.get_parent(), *elder.get_parent(), false), nullptr);
     EXPECT_EQ(errors.text(), "");
+
+    // A record that is given only its factor starts at time 0 on both clocks.
+    EXPECT_THAT(text_of(*binary_and_single("slow_kappa = 2\n")),
+                HasSubstr("  slow_kappa  =  2\n  slow_t_init  =  0\n  slow_t_apo  =  0\n"
+                          "  slow_tau  =  0\n)Dynamics"));
+    EXPECT_THAT(text_of(*binary_and_single("slow_kappa = 1\n")), Not(HasSubstr("slow")));
 }
 
 TEST(hdyn, writes_no_particle_with_a_value_that_is_not_finite)
