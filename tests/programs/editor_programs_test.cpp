@@ -80,6 +80,21 @@ TEST(insert_black_hole, keeps_the_kinetic_energy_and_the_unit_scales)
         system_from(cluster + " | split_stars -l 7 | insert_black_hole -i 7 -M 3");
     EXPECT_EQ(black_hole_of(*chosen).get_index(), 7);
     EXPECT_NEAR(chosen->get_mass(), 3.99, 1e-13);
+
+    // A mass of 1 is still a fraction: as much as all the other nodes.
+    const outcome whole = run(cluster + " | insert_black_hole -M 1");
+    EXPECT_THAT(whole.err, HasSubstr("m_bh = 1\nfractional bh mass\nm_bh = 0.99\n"));
+    EXPECT_THAT(whole.err, HasSubstr("Black hole mass is 0.99\n"));
+    EXPECT_THAT(whole.out, HasSubstr("black hole added, total mass =     1.98\n"));
+    EXPECT_DOUBLE_EQ(black_hole_of(*tree_from<dyn>(whole.out)).get_mass(), 0.99);
+
+    // The last index is a node, and so is one without mass.
+    const tree<dyn> last = system_from("gen_pythagorean -i | insert_black_hole -i 3 -M 2");
+    const tree<dyn> massless = system_from("import_columns -i | insert_black_hole -i 1 -M 0.5",
+                                           "2 3 0  0 1  0 0 0 1 0 0  0 0 0 0 0 0");
+    ASSERT_TRUE(last && massless);
+    EXPECT_EQ(black_hole_of(*last).get_index(), 3);
+    EXPECT_EQ(black_hole_of(*massless).get_mass(), 0.5);
 }
 
 TEST(grow_central_mass, conserves_mass_momentum_and_the_centre_of_mass)
@@ -92,6 +107,27 @@ TEST(grow_central_mass, conserves_mass_momentum_and_the_centre_of_mass)
         EXPECT_LT(length(black_hole_of(*root).get_pos()), 0.2);
         EXPECT_NEAR(sums.mass, 1, 1e-14);
         EXPECT_LT(length(sums.moment) + length(sums.momentum), 1e-14);
+    }
+
+    // The masses of the three bodies add up to 12, and the root says 1, or 20 once edited. Only a
+    // mass above both is more than the system has.
+    const std::string heavier_root = " | sed '0,/m  =  1$/s//m  =  20/'";
+    const struct {
+        std::string edit;
+        real mass;
+        bool too_much;
+    } cases[] = {{"", 5, false},
+                 {"", 12, false},
+                 {"", 12.5, true},
+                 {heavier_root, 20, false},
+                 {heavier_root, 20.5, true}};
+    for (const auto& [edit, mass, too_much] : cases) {
+        const std::string command =
+            concat("gen_pythagorean", edit, " | grow_central_mass -M ", mass);
+        EXPECT_EQ(run(command).err.find("warning: grow_central_mass: the whole system weighs less "
+                                        "than the mass asked for\n") != std::string::npos,
+                  too_much)
+            << command;
     }
 }
 
@@ -182,6 +218,9 @@ TEST(editor_programs, refuse_what_they_cannot_use)
         {"gen_pythagorean -i | insert_black_hole -i 4", "selected id exceeds particle number"},
         {"gen_pythagorean | insert_black_hole -i 2 -M 0.5", "selected star not found"},
         {"gen_single_node | insert_black_hole -M 2", "selected star not found"},
+        {"echo 2 3 0 -1 1 0 0 0 1 0 0 0 0 0 0 0 0 | import_columns -i | insert_black_hole -i 1 -M "
+         "2",
+         "selected star has a negative mass"},
         {"gen_plummer -n 2 | insert_black_hole", "a mass above 0"},
         {"gen_single_node | grow_central_mass", "no particles"},
         {"heavy_stars -f 1.5", "heavy_stars: Illegal doubling fraction"},
