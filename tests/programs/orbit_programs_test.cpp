@@ -117,6 +117,12 @@ TEST(gen_binaries, keeps_stars_from_touching)
         ASSERT_GT(orbit.a * (1 - orbit.e), 1e-6 * contact);
         ASSERT_LT(orbit.a, 2e-5);
     }
+    // Without an upper limit of its own, an axis goes up to a twentieth of the pair's mass.
+    real widest = 0;
+    for (const measured_orbit& orbit : orbits_from("gen_binaries -f 2 -o 2 -l 1e-7 -u 1", scaled))
+        widest = std::max(widest, orbit.a);
+    EXPECT_LT(widest, pair_mass / 20 * (1 + 1e-9));
+    EXPECT_GT(widest, 0.95 * pair_mass / 20);
     for (const measured_orbit& orbit :
          orbits_from("gen_binaries -f 2 -o 2 -l 1e-7 -u 2e-5", scaled))
         ASSERT_GT(orbit.a * (1 - square(orbit.e)), 1e-6 * contact);
