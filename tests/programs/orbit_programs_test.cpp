@@ -103,6 +103,33 @@ TEST(gen_binaries, keeps_to_the_limits_and_fills_them)
     }
 }
 
+TEST(gen_binaries, says_how_it_takes_its_limits)
+{
+    const std::string bare = cluster_of_pairs(false);
+    const std::string scaled = cluster_of_pairs(true);
+    const struct {
+        const char* command;
+        const std::string& input;
+        const char* report;
+    } cases[] = {
+        {"gen_binaries -f 1", bare, "gen_binaries: Using unscaled angular-momentum limits.\n"},
+        {"gen_binaries -f 1 -o 4", bare, "gen_binaries: Using unscaled angular-momentum limits.\n"},
+        {"gen_binaries -f 2", bare, "gen_binaries: Using unscaled semi-major axis limits.\n"},
+        {"gen_binaries -f 2 -o 3 -l 1e-5 -u 1e-4", scaled,
+         "gen_binaries: Do not transform upper limit to dynamical units\n"},
+        {"sed 's/size_scale .*/size_scale = 0/' | gen_binaries -f 2", scaled,
+         "gen_binaries: Using unscaled semi-major axis limits.\n"},
+        {"grep -v initial_total_energy | gen_binaries -f 3", bare,
+         "gen_binaries: Using unscaled energy limits.\n"},
+        {"gen_binaries -f 3", bare, ""},
+    };
+    for (const auto& [command, input, report] : cases) {
+        const outcome result = run(concat(command, " -s 1"), input);
+        EXPECT_EQ(result.status, 0) << command;
+        EXPECT_EQ(result.err, report) << command;
+    }
+}
+
 TEST(gen_binaries, keeps_stars_from_touching)
 {
     // A zero-age star of 1.5 Msun measures 1.321 Rsun, and its lobe is 0.476 of the separation.
@@ -223,6 +250,8 @@ TEST(orbit_programs, refuse_orbits_that_cannot_be)
         {"gen_planets -l 2", "error: gen_binaries: Illegal limits\n"},
         {"gen_binaries -e 1.5", "maximum eccentricity"},
         {"gen_binaries -f 4", "-f must be"},
+        {"gen_binaries -f 0", "-f must be 1, 2 or 3"},
+        {"gen_binaries -f 2 -o 4", "error: gen_binaries: -o must be 1, 2 or 3\n"},
         {"gen_binaries -f 2 -o 2", "needs a snapshot with unit scales"},
         {"gen_planets -f 1 -o 2", "needs a snapshot with unit scales"},
         {"gen_plummer -n 1 -i | split_stars -l 1 -e 1",
