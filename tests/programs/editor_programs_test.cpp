@@ -207,6 +207,46 @@ TEST(state_setters, write_their_keys)
     EXPECT_TRUE(dyn::get_ignore_internal());
 }
 
+TEST(attach_tidal_field, reports_what_it_writes_and_what_it_ignores)
+{
+    // The King model's own tidal radius is 3.13106 virial radii.
+    const std::string king = "gen_king -n 2 -w 3 -s 1 2>/dev/null | ";
+    const std::string plummer = "gen_plummer -n 2 -s 1 | ";
+    const struct {
+        std::string command;
+        const char* report;
+        int type;
+        real ratio;
+    } cases[] = {
+        {king + "attach_tidal_field",
+         "warning: attach_tidal_field: ignored input_r_jacobi < 0\n"
+         "attach_tidal_field:  Rt/Rv = 3.13106, field type = 1\n",
+         1, 3.13106},
+        {king + "attach_tidal_field -J 2 -F 0",
+         "attach_tidal_field:  Rt/Rv = 6.26212, field type = 1\n", 1, 6.26212},
+        {plummer + "attach_tidal_field -J 2 -F -3",
+         "attach_tidal_field:  Rt/Rv = 2, field type = 1\n", 1, 2},
+        {plummer + "attach_tidal_field -J 0.5 -F 4",
+         "attach_tidal_field:  Rt/Rv = 0.5, field type = 4\n", 4, 0.5},
+        {king + "attach_tidal_field -J 2 -F 3 2>/dev/null | attach_tidal_field -F 2 -J 3",
+         "warning: attach_tidal_field: ignored -F flag\n"
+         "warning: attach_tidal_field: ignored -J flag\n",
+         3, 6.26212},
+    };
+    for (const auto& [command, report, type, ratio] : cases) {
+        SCOPED_TRACE(command);
+        const outcome result = run(command);
+        EXPECT_EQ(result.err, report);
+        const tree<dyn> root = tree_from<dyn>(result.out);
+        ASSERT_TRUE(root);
+        EXPECT_EQ(getiq(root->get_log_chapter(), "rova_tidal_field_type"), type);
+        EXPECT_NEAR(getrq(root->get_log_chapter(), "initial_rtidal_over_rvirial") / ratio, 1, 1e-5);
+    }
+    expect_refusal(
+        king + "sed 's/rtidal_over_rvirial = .*/rtidal_over_rvirial = 0/' | attach_tidal_field",
+        "error: attach_tidal_field: error reading initial_rtidal_over_rvirial\n");
+}
+
 TEST(editor_programs, refuse_what_they_cannot_use)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -227,6 +267,7 @@ TEST(editor_programs, refuse_what_they_cannot_use)
         {"mark_internal_ignored", "error: Can't read input snapshot"},
         {"gen_pythagorean | attach_tidal_field", "insufficient data to set tidal radius."},
         {"gen_king -n 2 -w 3 | attach_tidal_field -J 0", "input Jacobi radius < 0"},
+        {"gen_pythagorean | attach_tidal_field -J 0", "insufficient data to set tidal radius."},
     };
     for (const auto& [command, message] : cases) expect_refusal(command, message);
 }
