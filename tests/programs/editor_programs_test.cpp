@@ -147,8 +147,8 @@ TEST(place_mass_center, converts_its_arguments_for_each_snapshot)
 {
     const std::string plain = physical_cluster();
     const std::string in_field = output_of("add_power_field -n -A 9 -a 0 -x 1", plain);
-    const auto placed =
-        trees_from<dyn>(output_of("place_mass_center -r 10 0 0 -v 0 0.978 0", in_field + plain));
+    const outcome result = run("place_mass_center -r 10 0 0 -v 0 0.978 0", in_field + plain);
+    const auto placed = trees_from<dyn>(result.out);
     ASSERT_EQ(placed.size(), 2U);
 
     // The circular speed is 3 everywhere; 0.978 km/s is a parsec in a Myr.
@@ -158,6 +158,19 @@ TEST(place_mass_center, converts_its_arguments_for_each_snapshot)
         EXPECT_THAT(direct_sums(*root).moment, IsNearVector(vec3{5, 0, 0}, 1e-12));
         EXPECT_EQ(get_vector_quantity(root->get_dyn_chapter(), "com_pos"), (vec3{5, 0, 0}));
     }
+    // A circle of radius 5 at speed 3 takes 10 pi / 3.
+    const std::string converting =
+        "place_mass_center:  converting input physical parameters to N-body units\n"
+        "          r = (10  0  0) pc,  v = (0  0.978  0) v_circ\n"
+        "          N-body length scale = 2 pc\n";
+    EXPECT_EQ(result.err, converting +
+                              "          circular orbit speed = 3 (N-body),  period = 10.472\n"
+                              "          r = (5  0  0),  v = (0  2.934  0)\n" +
+                              converting + "          r = (5  0  0),  v = (0  2  0)\n");
+    EXPECT_EQ(run("place_mass_center -n -r 1 0 0 -v 0 2 0", in_field).err,
+              "place_mass_center:  interpreting input parameters as N-body units\n"
+              "          circular orbit speed = 3,  period = 2.0944\n"
+              "          r = (1  0  0),  v = (0  6  0)\n");
 }
 
 TEST(stored_centres, move_with_the_particles_or_are_dropped)
