@@ -220,6 +220,27 @@ TEST(state_setters, write_their_keys)
     EXPECT_TRUE(dyn::get_ignore_internal());
 }
 
+TEST(add_power_field, reports_the_field_in_the_units_it_is_kept_in)
+{
+    // 5e4 Msun within (2 pc)^1.5 is 5e4 * 2^1.5 / 1000 in units of 1000 Msun and 2 pc.
+    EXPECT_EQ(run("add_power_field -A 5e4 -a 6 -x 1.5 -C 2 0 -4", physical_cluster()).err,
+              "add_power_law:  converting input physical parameters to N-body units\n"
+              "                A = 50000 Msun,  a = 6 pc\n"
+              "                center = (2  0  -4) pc\n"
+              "                N-body mass scale = 1000 Msun,  length scale = 2 pc\n"
+              "                N-body A = 141.421,  a = 3,  x = 1.5\n"
+              "                center = (1  0  -2)\n");
+    EXPECT_EQ(run("add_power_field -n -G -A 2 -a 0.5 -C 1 1 1", physical_cluster()).err,
+              "add_power_law:  interpreting input parameters as N-body units\n"
+              "                warning:  -G but ignoring physical scaling\n"
+              "                A = 4.25e+06,  a = 0.1,  x = 1.2\n"
+              "                center = (0  0  0)\n");
+    EXPECT_EQ(run(cluster + " | add_power_field -A 2 -a 0.5 -C 1 2 3").err,
+              "add_plummer:  interpreting input parameters as N-body units\n"
+              "              M = 2, a = 0.5\n"
+              "              center = (1  2  3)\n");
+}
+
 TEST(attach_tidal_field, reports_what_it_writes_and_what_it_ignores)
 {
     // The King model's own tidal radius is 3.13106 virial radii.
