@@ -51,6 +51,12 @@ TEST(tidal_setup, gives_each_galaxy_its_coefficients)
         EXPECT_EQ(getrq(known.root->get_log_chapter(), "rova_initial_jacobi_radius"), 2);
     }
 
+    // A Jacobi radius below 1 is as good as any: here it is 0.5.
+    const tree<dyn> small = cluster_with({{type, 1}});
+    putrq(small->get_log_chapter(), "initial_rtidal_over_rvirial", 1);
+    EXPECT_EQ(setup_tidal_from_story(*small, false), tidal_field_type::point_mass);
+    EXPECT_DOUBLE_EQ(dyn::field().get_alpha1(), -8);
+
     const captured_errors errors;
     const tree<dyn> odd = cluster_with({{"alpha3_over_alpha1", -0.35}});
     EXPECT_EQ(setup_tidal_from_story(*odd, false), tidal_field_type::none);
