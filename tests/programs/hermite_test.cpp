@@ -144,6 +144,13 @@ TEST(hermite_run, reports_defaults_steps_and_energies)
                             "    Energies:  2  0  2;  de = 0"));
     EXPECT_THAT(run("hermite_run -q -t 1 -e 1.2", system_of(binary)).err,
                 StartsWith("Time = 0,  steps = 0\n    Energies:  0.03125  -0.125  -0.09375\n"));
+    EXPECT_THAT(run("hermite_run -d 4 -e 0", free_particle).err,
+                StartsWith("default delta_t = 10\ndefault eta = 0.05\nTime = 0,  steps = 0\n"));
+
+    // The report at the start comes only if a report is due before the end.
+    EXPECT_THAT(run("hermite_run -q -t 0.25 -d 0.25", free_particle).err,
+                StartsWith("Time = 0,  steps = 0\n"));
+    EXPECT_EQ(run("hermite_run -q -t 0.25 -d 0.5", free_particle).err, "");
 }
 
 TEST(hermite_run, refuses_what_it_cannot_integrate)
@@ -156,6 +163,7 @@ TEST(hermite_run, refuses_what_it_cannot_integrate)
     } cases[] = {
         {"-a 0", binary, "-a must be above 0"},
         {"-d -1", binary, "-d must be above 0"},
+        {"-d 0", binary, "-d must be above 0"},
         {"-D 0", binary, "-D must be above 0"},
         {"-t -1", binary, "-t must not be negative"},
         {"-d 1e-300", binary, "-t is too long"},
