@@ -168,8 +168,10 @@ TEST(hermite_run, refuses_what_it_cannot_integrate)
         {"-t -1", binary, "-t must not be negative"},
         {"-d 1e-300", binary, "-t is too long"},
         {"", system_of(binary), "merge_chosen_binaries"},
-        {"-e 0", head_on, "at time 2.22144: its time step has shrunk to nothing"},
-        {"-a 1e-300 -t 0.001", binary, "at time 0: its time step has shrunk to nothing"},
+        {"-e 0", head_on,
+         "at time 2.22144: its time step has shrunk to nothing; particles that collide need "
+         "softening (-e)\n"},
+        {"-a 1e-300 -t 0.001", binary, "at time 0: its time step has shrunk to nothing\n"},
         {"-a 1e-17 -t 1 -d 1e13", binary, "at time 0: its time step has shrunk to nothing"},
         {"-e 0", head_on + head_on, "at time 0: its state is not finite"},
     };
