@@ -180,6 +180,12 @@ TEST(assign_plummer, slices_by_the_masses_whatever_the_root_says)
     const tree<dyn> root = system_from("gen_pythagorean | assign_plummer -s 1");
     EXPECT_EQ(direct_sums(*root).mass, 12);
 
+    // A particle without mass is no obstacle.
+    const tree<dyn> with_massless =
+        system_from("import_columns | assign_plummer -s 1", "2 3 0  0 1  0 0 0 1 0 0  0 0 0 0 0 0");
+    ASSERT_TRUE(with_massless);
+    EXPECT_EQ(direct_sums(*with_massless).mass, 1);
+
     const tree<dyn> heavy = system_from("gen_nodes -n 2000 -m 7 | assign_plummer -s 1");
     EXPECT_NEAR(sorted_radii_of(*heavy)[1000], 1.305, 0.03);
 }
@@ -221,6 +227,8 @@ TEST(generators, refuse_what_gives_no_model)
         {"gen_plummer -n 2000000000", "not enough memory"},
         {"gen_sphere -n 0", "gen_sphere: n < 1 not allowed"},
         {"gen_single_node | assign_plummer", "no particles with mass"},
+        {"echo 2 3 0 -1 2 0 0 0 1 0 0 0 0 0 0 0 0 | import_columns | gen_king -w 3",
+         "error: gen_king: a mass is negative"},
         {"echo | gen_text", "no text"},
     };
     for (const auto& [command, message] : cases) expect_refusal(command, message);
