@@ -107,6 +107,7 @@ TEST(gen_binaries, says_how_it_takes_its_limits)
 {
     const std::string bare = cluster_of_pairs(false);
     const std::string scaled = cluster_of_pairs(true);
+    const std::string singles = output_of("gen_plummer -n 3 -i -s 1");
     const struct {
         const char* command;
         const std::string& input;
@@ -122,6 +123,12 @@ TEST(gen_binaries, says_how_it_takes_its_limits)
         {"grep -v initial_total_energy | gen_binaries -f 3", bare,
          "gen_binaries: Using unscaled energy limits.\n"},
         {"gen_binaries -f 3", bare, ""},
+        {"attach_daughter -i 1 -j 11 -m 0.06 | attach_daughter -i 1 -j 12 -m 0.04 | "
+         "gen_binaries",
+         singles, ""},
+        {"attach_daughter -i 1 -j 11 -m 0.06 | attach_daughter -i 1 -j 12 -m 0.04 | "
+         "attach_daughter -i 1 -j 13 -m 0.04 | gen_binaries",
+         singles, "warning: gen_binaries: node 1 is no pair and gets no orbit\n"},
     };
     for (const auto& [command, input, report] : cases) {
         const outcome result = run(concat(command, " -s 1"), input);
