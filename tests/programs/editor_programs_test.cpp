@@ -35,6 +35,10 @@ TEST(import_columns, takes_a_hierarchy_to_a_table_and_back_without_loss)
     const tree<dyn> original = tree_from<dyn>(nested);
     const tree<dyn> flat = system_from("import_columns -w | import_columns -i", nested);
     ASSERT_EQ(count_daughters(*flat), 6);
+    EXPECT_EQ(flat->get_index(), 0);
+    EXPECT_EQ(flat->get_first_daughter()->get_index(), 1);
+    EXPECT_EQ(flat->get_first_daughter()->get_next_sister()->get_index(), 2);
+    EXPECT_EQ(run("import_columns", "1 2 7.5 3 1 2 3 4 5 6").err, "n = 1\nndim = 2\ntime = 7.5\n");
 
     const dyn* copy = flat->get_first_daughter();
     for (const dyn& leaf : leaves(*original)) {
