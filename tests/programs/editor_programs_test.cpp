@@ -64,6 +64,11 @@ TEST(import_table, reads_rows_with_or_without_an_index)
         system_from("cat > rows; import_table -imrv -n 1 -F rows", "17 0.5 1 2 3 4 5 6");
     EXPECT_EQ(find_node_by_index(17, *indexed)->get_pos(), (vec3{1, 2, 3}));
 
+    // A count of 0 rows is no count: the table gives its own.
+    const tree<dyn> counted = system_from("import_table -n 0 -m -r -v", "1\n0.5 1 2 3 4 5 6\n");
+    ASSERT_EQ(count_daughters(*counted), 1);
+    EXPECT_EQ(find_node_by_index(1, *counted)->get_pos(), (vec3{1, 2, 3}));
+
     const tree<dyn> empty = system_from("import_table -m -r -v", "0\n");
     EXPECT_FALSE(empty->has_daughters());
     EXPECT_EQ(empty->get_mass(), 0);
