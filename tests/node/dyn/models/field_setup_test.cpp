@@ -110,6 +110,12 @@ TEST(tidal_setup, refuses_a_log_that_makes_no_field)
     EXPECT_FATAL(set_up(cluster_with({{type, 5}})), "Unknown tidal field type");
     EXPECT_FATAL(set_up(cluster_with({{type, -1}})), "Error reading rova_tidal_field_type");
     EXPECT_FATAL(set_up(cluster_with({{type, 4}})), "Oort A constant not specified");
+    EXPECT_FATAL(set_up(cluster_with({{type, 4},
+                                      {"Oort_A_constant", 14.4},
+                                      {"Oort_B_constant", -12},
+                                      {"local_mass_density", 0}})),
+                 "create custom tidal field from \n    Oort_A = 14.4,  Oort_B = -12,  rho_G = 0\n"
+                 "error: Insufficient information to reconstruct tidal field");
     EXPECT_FATAL(set_up(cluster_with({{"rova_initial_jacobi_radius", 0}})), "Error reading rova_i");
     dyn::set_system_time(1);  // Too late to measure the initial mass.
     EXPECT_FATAL(set_up(cluster_with({{type, 1}})), "Insufficient information");
