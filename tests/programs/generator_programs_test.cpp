@@ -114,6 +114,19 @@ TEST(gen_king, records_the_true_mass_and_radius_of_given_particles)
     EXPECT_NEAR(getrq(root->get_log_chapter(), "initial_mass"), 3, 1e-12);
     EXPECT_NEAR(getrq(root->get_log_chapter(), "initial_rvirial"),
                 direct_sums(*root).virial_radius(), 1e-5);
+
+    // The mass is kept to 15 digits and the radius, here (2/3)^2, to 6; where a snapshot at time 0
+    // has no mass of its own, the set-up of its fields records the sum of its masses.
+    const std::string thirds =
+        "2 3 0  0.33333333333333333 0.33333333333333333  1 0 0 -1 0 0  0 0 0 0 0 0";
+    EXPECT_THAT(output_of("import_columns | gen_king -w 3 -s 1", thirds),
+                HasSubstr("  initial_mass = 0.666666666666667\n"
+                          "  initial_rtidal_over_rvirial = 3.13106\n"
+                          "  initial_rvirial = 0.444444\n"));
+    EXPECT_THAT(output_of("import_columns | place_mass_center -n", thirds),
+                HasSubstr("  initial_mass = 0.666666666666667\n"));
+    EXPECT_THAT(output_of("import_columns | place_mass_center -n", "1 3 0.5  1  0 0 0  0 0 0"),
+                testing::Not(HasSubstr("initial_mass")));
 }
 
 TEST(gen_king, summarises_its_model)
