@@ -60,7 +60,8 @@ TEST(hdyn, restores_unperturbed_and_slow_binaries_and_writes_them_back)
 
     const std::string text = text_of(*root);
     EXPECT_THAT(text, HasSubstr("  R_eff  =  0\n" + integrator_lines + ")Dynamics"));
-    EXPECT_THAT(text, HasSubstr("  indir_f  =  0\n  full_u  =  1\n  dt_u  =  0.5\n)Dynamics"));
+    EXPECT_THAT(text, HasSubstr("  steps  =  0\n  dir_f  =  0\n  indir_f  =  0\n  full_u  =  1\n  "
+                                "dt_u  =  0.5\n)Dynamics"));
     EXPECT_THAT(text, Not(HasSubstr("kep")));
 
     for (const bool descend_all : {true, false}) {
