@@ -8,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 std::string body(real mass, const vec3& pos, const vec3& vel = {})
@@ -184,6 +185,15 @@ TEST(dynamics_checks, copy_integrated_snapshots_unchanged)
 {
     const std::string snapshot = output_of("hermite_run -t 0.3", system_of(pythagorean));
     EXPECT_EQ(output_of("time_check", snapshot + snapshot), snapshot + snapshot);
+
+    // A particle that comes with no integrator lines starts from zero in each of them.
+    const outcome bare =
+        run("time_check",
+            "(P\n(D\nsystem_time = 0.5\n)D\n(P\n(D\nm = 1\nr = 1 0 0\nv = 0 1 0\n)D\n)P\n)P\n");
+    EXPECT_THAT(bare.out,
+                HasSubstr("(Dynamics\n  t  =  0\n  m  =  1\n  r  =  1  0  0\n  v  =  0  1  0\n"
+                          "  a  =  0  0  0\n  pot  =  0\n  dt =  0\n  R_eff  =  0\n)Dynamics"));
+    EXPECT_EQ(bare.err, "_dyn_::scan_dyn_story: reading real time data\nsystem_time = 0.5 ");
 
     const outcome checked = run("dyn_io_check", snapshot);
     EXPECT_EQ(checked.out, "TESTING put__dyn_:\n" + snapshot + "TESTING pp2()   :\n");
