@@ -7,13 +7,14 @@ namespace {
 
 TEST(king_profile, has_the_known_concentrations_and_radii)
 {
-    // From two independent integrations; radii in virial radii.
+    // From two independent integrations; radii in virial radii, and the depth of the potential at
+    // the half-mass radius from a third.
     const struct {
-        real w0, concentration, tidal, half_mass, r10, r90;
+        real w0, concentration, tidal, half_mass, r10, r90, depth_at_half_mass;
     } models[] = {
-        {3, 0.672043, 3.131075, 0.838793, 0.368646, 1.604273},
-        {7, 1.527740, 6.975221, 0.811333, 0.223533, 2.590328},
-        {-12, 2.738938, 6.208634, 0.978624, 0.154430, 2.657860},
+        {3, 0.672043, 3.131075, 0.838793, 0.368646, 1.604273, 1.705149},
+        {7, 1.527740, 6.975221, 0.811333, 0.223533, 2.590328, 2.971193},
+        {-12, 2.738938, 6.208634, 0.978624, 0.154430, 2.657860, 1.925438},
     };
     for (const auto& known : models) {
         SCOPED_TRACE(known.w0);
@@ -23,6 +24,7 @@ TEST(king_profile, has_the_known_concentrations_and_radii)
         EXPECT_NEAR(std::log10(profile.tidal_radius()), known.concentration, 1e-5);
         EXPECT_NEAR(profile.tidal_radius() / unit, known.tidal, 1e-4);
         EXPECT_NEAR(summary.half_mass_radius / unit, known.half_mass, 1e-5);
+        EXPECT_NEAR(profile.shell_enclosing(0.5).psi, -known.depth_at_half_mass, 1e-4);
         EXPECT_NEAR(profile.shell_enclosing(0.1).radius / unit, known.r10, 1e-5);
         EXPECT_NEAR(profile.shell_enclosing(0.9).radius / unit, known.r90, 3e-5);
         EXPECT_EQ(profile.shell_enclosing(0).radius, 0);
