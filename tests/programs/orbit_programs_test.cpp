@@ -239,14 +239,18 @@ TEST(split_stars, builds_the_orbits_asked_for)
     EXPECT_NEAR(measured_orbit(*find_node_by_name("4", *root)).energy, -1, 1e-10);
 
     // An eccentricity of 0 is a circle, not a call for a random one; without the energy that the
-    // cluster was made with, an energy is taken as it stands.
-    const outcome bare = run("gen_nodes -n 2 | split_stars -l 1 -e 0 -E -0.5");
+    // cluster was made with, an energy is taken as it stands. A leaf without orbital elements of
+    // its own gets the axis 0.1 and equal masses.
+    const outcome bare = run("gen_nodes -n 2 | split_stars -l 1 -e 0 -E -0.5 -l 2");
     EXPECT_THAT(bare.err, HasSubstr("split_star: Using unscaled energy limits.\n"));
     const tree<dyn> split = tree_from<dyn>(bare.out);
     ASSERT_TRUE(split) << bare.err;
     const measured_orbit circle(*split->get_first_daughter());
     EXPECT_LT(circle.e, 1e-6);
     EXPECT_NEAR(circle.energy, -0.5, 1e-10);
+    const dyn& plain = *find_node_by_name("2", *split);
+    EXPECT_NEAR(measured_orbit(plain).a, 0.1, 1e-12);
+    EXPECT_EQ(plain.get_first_daughter()->get_mass(), plain.get_mass() / 2);
 }
 
 TEST(orbit_programs, refuse_orbits_that_cannot_be)

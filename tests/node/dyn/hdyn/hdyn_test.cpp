@@ -78,6 +78,12 @@ TEST(hdyn, restores_unperturbed_and_slow_binaries_and_writes_them_back)
                 HasSubstr("  slow_kappa  =  2\n  slow_t_init  =  0\n  slow_t_apo  =  0\n"
                           "  slow_tau  =  0\n)Dynamics"));
     EXPECT_THAT(text_of(*binary_and_single("slow_kappa = 1\n")), Not(HasSubstr("slow")));
+
+    // Only a step above 0 makes a binary unperturbed.
+    const tree<hdyn> perturbed = binary_and_single("dt_u = 0\n");
+    attach_unperturbed_keplers(*perturbed);
+    EXPECT_FALSE(find_node_by_index(2, *perturbed)->get_kepler());
+    EXPECT_THAT(text_of(*perturbed), Not(HasSubstr("full_u")));
 }
 
 TEST(hdyn, writes_no_particle_with_a_value_that_is_not_finite)
