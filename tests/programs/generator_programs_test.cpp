@@ -213,6 +213,12 @@ TEST(generators, lay_out_fixed_figures)
     EXPECT_EQ(count_daughters(*text), 3);
     EXPECT_THAT(find_node_by_index(3, *text)->get_pos(), IsNearVector(vec3{0.4 / 3, 0, 0}, 1e-15));
     EXPECT_NEAR(find_node_by_index(2, *text)->get_pos().y, 0.1, 1e-15);
+    // To the last bit, as the grid from line -5 and column -20 gives it once the mean position of
+    // the three is taken off.
+    EXPECT_EQ(find_node_by_index(1, *text)->get_pos(),
+              (vec3{-0.06666666666666665, -0.10000000000000009, 0}));
+    EXPECT_EQ(find_node_by_index(3, *text)->get_pos(),
+              (vec3{0.1333333333333333, -2.220446049250313e-16, 0}));
 
     EXPECT_THAT(radii_of(*system_from("gen_king -n 1 -w 5")), ElementsAre(0));
     EXPECT_THAT(radii_of(*system_from("gen_king -n 1 -w -16")), ElementsAre(0));
