@@ -219,6 +219,14 @@ TEST(gen_planets, keeps_each_orbit_outside_the_roche_limit_of_the_lighter_body)
         ASSERT_GT(8 * orbit.a, 1.7461411e-6);
         ASSERT_LT(8 * orbit.a, 2e-6);
     }
+
+    // Just outside the limit a thermal orbit is wide enough only for e^2 below 2e-5, one draw in
+    // 50000; the drawing goes on long enough to find one for each of the pairs.
+    const outcome narrow = run("gen_planets -f 2 -o 2 -l 1.7461761 -u 1.7461761 -s 1", scaled);
+    ASSERT_EQ(narrow.status, 0) << narrow.err;
+    const tree<dyn> planets = tree_from<dyn>(narrow.out);
+    ASSERT_TRUE(planets) << narrow.err;
+    for (const dyn& pair : daughters(*planets)) ASSERT_LT(measured_orbit(pair).e, std::sqrt(2e-5));
 }
 
 TEST(split_stars, builds_the_orbits_asked_for)
