@@ -239,6 +239,7 @@ TEST(encounter_rates, refuse_what_they_cannot_use)
     expect_refusal("encounter_rates_b", "no snapshot");
     expect_refusal("encounter_rates_d -n 1", "at least 2 mass bins");
     expect_refusal("encounter_rates_d -r 0", "must be above 0");
+    expect_refusal("encounter_rates -r 0", "must be above 0");
     expect_refusal("sed 's/^  v = .*/  v = 0 0 0/' | encounter_rates", "at rest",
                    cluster_of(octahedron(1)));
 }
