@@ -133,6 +133,14 @@ TEST(densities, take_the_mass_of_the_kth_neighbour)
     EXPECT_NEAR(square(moved.r_core), (64 + 4 * 10.24) / (125 + 64 + 10.24), 1e-5);
     EXPECT_EQ(moved.n_core, 1);
     EXPECT_EQ(moved.m_core, 1);
+
+    // k may reach the number of other stars: the second neighbour of the first star is the
+    // heaviest, at distance 2.
+    const std::string reported = errors.text();
+    compute_density(*root, 2);
+    EXPECT_EQ(errors.text(), reported);
+    EXPECT_EQ(getiq(first.get_dyn_chapter(), "density_k_level"), 2);
+    EXPECT_NEAR(density(), 5 / (4 * pi / 3 * 8), 1e-6);
 }
 
 }  // namespace
