@@ -298,6 +298,12 @@ TEST(kepler, rounding_off_a_parabola_or_a_radial_orbit_is_taken_back)
         // |r x v| = 1.3e-9 is well clear of the rounding of |r| |v|, but 1 - e^2 = h^2 / (M a),
         // some 1e-18, is lost in the rounding of 1: the orbit is taken as the line it nearly is.
         {"nearly a fall", 1, -0.7 * r + 1e-9 * across, 0.49 * 1.69 / 2 - 1 / 1.3, 0, 0},
+        // The other way round: a parabola all but radial, 1% across, with |1 - e^2| some 2e-16
+        // though the energy, 4e-13, is well clear of the rounding of its terms. It is taken as
+        // the parabola, q = (0.01 r v)^2 / 2M = 1.3e-4, and 1 + cos nu = 2q / r.
+        {"nearly a parabola", 1,
+         std::sqrt(2 / 1.3) * (1 + 2.5e-13) * (std::sqrt(1 - 1e-4) * out + 0.01 * across), 0,
+         1.3e-4, std::acos(2e-4 - 1)},
     };
     for (const limiting_orbit& shape : orbits) {
         SCOPED_TRACE(shape.name);
