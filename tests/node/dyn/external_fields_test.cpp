@@ -143,6 +143,21 @@ TEST(bound_mass, lagrange_points_of_a_point_mass_field)
     EXPECT_NEAR(points.r_L2, 11.860, 0.1);
 }
 
+// A power law of exponent 0 pulls as a Plummer sphere of its coefficient. With a scale of 9.95
+// and a tiny cluster at 10, the inner point lies within the last hundredth of the walk inwards,
+// so close to the cluster that the bracket must be halved down to rounding. The root of
+// (a(r) - a(10)) / m + 1 / (r - 10)^2, a(r) = -100 r / (r^2 + 9.95^2)^1.5, m = 1e-7, was found
+// to 40 digits; one secant step from the bracket misses it by 2e-6.
+TEST(bound_mass, an_inner_lagrange_point_near_the_cluster_is_found_to_rounding)
+{
+    field.set_external_field(0);
+    field.unset_tidal_field();
+    field.set_pl(100, square(9.95), 0, offset, 0, 0, 0);
+    const dyn root;
+    const lagrange_line line(root, 1e-7, offset + vec3{0, 0, 10});
+    EXPECT_NEAR(find_lagrange_points(line).r_L1, 9.9823071342094335, 1e-9);
+}
+
 TEST(bound_mass, marks_escapers_and_remembers_when_they_left)
 {
     constexpr phase_point orbit{{10, 0, 0}, {0, 3, 0}};
