@@ -59,6 +59,9 @@ TEST(center_finders, each_stores_its_own_centre_and_refuses_an_empty_input)
             << program;
         expect_refusal(program, "error: " + program + ": No N-body system on standard input");
     }
+    // The modified centre keeps 90% of the nodes unless told otherwise.
+    EXPECT_EQ(getrq(system_from("find_modified_center", dense_pair)->get_dyn_chapter(), "mcom_f"),
+              0.9);
 }
 
 TEST(shell_radii, measures_about_the_stored_density_centre)
