@@ -168,6 +168,8 @@ TEST(generators, lay_out_fixed_figures)
     EXPECT_THAT(radii_of(*system_from("gen_king -n 1 -w 5")), ElementsAre(0));
     EXPECT_THAT(radii_of(*system_from("gen_king -n 1 -w -16")), ElementsAre(0));
     EXPECT_FALSE(system_from("gen_plummer -n 0")->has_daughters());
+    EXPECT_EQ(count_daughters(*system_from("gen_sphere -n 1")), 1);
+    EXPECT_EQ(count_daughters(*system_from("gen_plummer -n 3 -m 1")), 3);
 }
 
 TEST(generators, refuse_what_gives_no_model)
@@ -187,6 +189,7 @@ TEST(generators, refuse_what_gives_no_model)
         {"gen_plummer", "gen_plummer: specify the number # of particles with -n#"},
         {"gen_plummer -n -1", "n < 0 not allowed"},
         {"gen_plummer -n 5 -m 1.1", "mass cut"},
+        {"gen_plummer -n 5 -m 0", "mass cut"},
         {"gen_plummer -n 5 -r 0", "radius cut"},
         {"gen_plummer -n 2000000000", "not enough memory"},
         {"gen_sphere -n 0", "gen_sphere: n < 1 not allowed"},
