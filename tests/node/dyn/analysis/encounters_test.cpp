@@ -179,6 +179,15 @@ TEST(encounter_rates, add_up_the_pairs_of_bins_for_each_snapshot)
     };
     for (const auto& [stars, report] : mergers)
         EXPECT_THAT(run("encounter_rates_b -n 1000 -N 3 -T 1e30", stars).err, HasSubstr(report));
+    // One pass or none takes no step; a step lasts no time unless -T says otherwise.
+    for (const char* passes : {"", " -N 1", " -N 0"}) {
+        EXPECT_THAT(run(concat("encounter_rates_b -n 1000", passes), snapshot).err,
+                    Not(HasSubstr("Total loss")))
+            << passes;
+    }
+    EXPECT_THAT(run("encounter_rates_b -n 1000 -N 2", snapshot).err,
+                HasSubstr("\nTotal loss = 0 total gain = 0\nOld and new mass function: \n"
+                          "1 0.9999 1 1\n5 4.9995 1 1\n N star lost = 0\n"));
 
     // Focused encounters peak at the one-dimensional dispersion, sqrt(18 / 3) pc/Myr.
     EXPECT_THAT(run("encounter_rates -n 4", snapshot).err, HasSubstr("\n2.4 1\n"));
