@@ -52,6 +52,16 @@ TEST(generators, repeat_themselves_for_a_seed)
     const int seed = static_cast<int>(number_after(from_clock.err, "gen_plummer: random seed = "));
     EXPECT_EQ(radii_of(*tree_from<dyn>(from_clock.out)),
               radii(concat("gen_plummer -n 9 -s ", seed).c_str()));
+
+    // Without -s the seed comes from the clock, which is long past 1.
+    const auto speeds = [](const std::string& command) {
+        std::vector<real> found;
+        for (const dyn& n : daughters(*system_from(command, "ab\n")))
+            found.push_back(length(n.get_vel()));
+        return found;
+    };
+    for (const std::string command : {"gen_text -v 1", "gen_pythagorean | assign_plummer"})
+        EXPECT_NE(speeds(command), speeds(command + " -s 1")) << command;
 }
 
 TEST(generators, make_models_that_stay_in_equilibrium)
@@ -164,6 +174,7 @@ TEST(generators, lay_out_fixed_figures)
     EXPECT_EQ(count_daughters(*text), 3);
     EXPECT_THAT(find_node_by_index(3, *text)->get_pos(), IsNearVector(vec3{0.4 / 3, 0, 0}, 1e-15));
     EXPECT_NEAR(find_node_by_index(2, *text)->get_pos().y, 0.1, 1e-15);
+    for (const dyn& letter : daughters(*text)) EXPECT_EQ(letter.get_vel(), vec3{});
 
     EXPECT_THAT(radii_of(*system_from("gen_king -n 1 -w 5")), ElementsAre(0));
     EXPECT_THAT(radii_of(*system_from("gen_king -n 1 -w -16")), ElementsAre(0));
