@@ -132,15 +132,18 @@ TEST(friction, takes_the_profile_of_the_power_law)
     EXPECT_EQ(power_law_mass(2) + power_law_density(2) + power_law_potential(2), 0);
 }
 
-// For a mass ratio of 0.01, the roots of 1/r^2 - 1 = 0.01/(r - 1)^2 and its outer twin.
+// For a mass ratio of 0.01, the roots of 1/r^2 - 1 = 0.01/(r - 1)^2 and its outer twin, 8.432
+// and 11.860 for a distance of 10. The walks in steps of a hundredth, from 10 towards 0 and from
+// 100 towards 10, and one linear interpolation in the step that brackets each root, come to
+// 8.4305805380 and 11.8891722289 (worked out alike in double precision).
 TEST(bound_mass, lagrange_points_of_a_point_mass_field)
 {
     field.set_plummer(100, 0, offset);
     const dyn root;
     const lagrange_line line(root, 1, offset + vec3{0, 10, 0});
     const lagrange_points points = find_lagrange_points(line);
-    EXPECT_NEAR(points.r_L1, 8.432, 0.01);
-    EXPECT_NEAR(points.r_L2, 11.860, 0.1);
+    EXPECT_NEAR(points.r_L1, 8.4305805380, 1e-9);
+    EXPECT_NEAR(points.r_L2, 11.8891722289, 1e-9);
 }
 
 // A power law of exponent 0 pulls as a Plummer sphere of its coefficient. With a scale of 9.95
