@@ -235,5 +235,26 @@ TEST(bound_mass, a_lost_cluster_is_found_where_its_mass_fell_through_half)
     for (const dyn& star : daughters(*root)) EXPECT_EQ(getiq(star.get_dyn_chapter(), "esc"), 1);
 }
 
+TEST(bound_mass, a_cluster_left_with_just_a_hundredth_of_its_mass_is_kept)
+{
+    // Of the 1 that starts about (10, 0, 0), only the star of 0.01 stays bound: no less than a
+    // hundredth, so that it still counts as the cluster and keeps its place in it.
+    field.set_external_field(0);
+    field.unset_tidal_field();
+    field.set_plummer(1000, 0, {});
+    dyn::set_ignore_internal(false);
+    set_friction_coefficient(0);
+    dyn::set_system_time(3.5);
+    const tree<dyn> root = make_node<dyn>();
+    const story* const kept = add_body(*root, 0.01, {10.2, 0, 0}).get_dyn_chapter();
+    const story* const gone = add_body(*root, 0.99, {10, 6, 0}).get_dyn_chapter();
+    store_center(*root, "density_center", {{10, 0, 0}, {}});
+
+    refine_cluster_mass(*root);
+    EXPECT_THAT(current_center(*root, "bound_center")->pos, IsNearVector(vec3{10.2, 0, 0}, 1e-12));
+    EXPECT_EQ(getiq(kept, "esc"), 0);
+    EXPECT_EQ(getiq(gone, "esc"), 1);
+}
+
 }  // namespace
 }  // namespace quillon
