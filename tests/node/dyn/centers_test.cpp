@@ -93,10 +93,15 @@ TEST(centers, a_stored_center_is_current_only_at_a_time_of_six_digits)
 
     dyn::set_system_time(1.0 / 3);
     store_center(*root, "density_center", {{9, 9, 9}, {}});
+    // Only a verbose search tells what it ignores; the second one here ignores an mcom too.
+    find_standard_center(*root);
+    find_standard_center(*root);
+    EXPECT_EQ(errors.text(), "");
     const standard_center center = find_standard_center(*root, true);
     EXPECT_EQ(center.kind, center_kind::modified);
     EXPECT_THAT(center.pos, IsNearVector(clump_pos, 0.2));
     EXPECT_THAT(errors.text(), HasSubstr("ignoring out-of-date density center"));
+    EXPECT_THAT(errors.text(), HasSubstr("ignoring out-of-date mcom"));
 }
 
 TEST(centers, stored_centers_move_with_the_particles)
