@@ -274,6 +274,9 @@ TEST(kepler, nearly_circular_orbits_are_made_circular)
     EXPECT_EQ(with_eccentricity(0.005).longitudinal_unit_vector, (vec3{1, 0, 0}));
     EXPECT_THAT(errors.text(), HasSubstr("binary with ecc = 0.005 forced to be circular"));
     EXPECT_NEAR(with_eccentricity(0.02).eccentricity, 0.02, 1e-12);
+    // A tenth of the limit is the least that is told.
+    EXPECT_EQ(with_eccentricity(0.00102).eccentricity, 0);
+    EXPECT_THAT(errors.text(), HasSubstr("binary with ecc = 0.00102 forced to be circular"));
 }
 
 TEST(kepler, rounding_off_a_parabola_or_a_radial_orbit_is_taken_back)
