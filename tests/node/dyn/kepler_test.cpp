@@ -274,6 +274,9 @@ TEST(kepler, nearly_circular_orbits_are_made_circular)
     EXPECT_EQ(with_eccentricity(0.005).longitudinal_unit_vector, (vec3{1, 0, 0}));
     EXPECT_THAT(errors.text(), HasSubstr("binary with ecc = 0.005 forced to be circular"));
     EXPECT_NEAR(with_eccentricity(0.02).eccentricity, 0.02, 1e-12);
+    // Without a limit, only an eccentricity below 1e-14 counts as rounding noise.
+    EXPECT_EQ(orbit_through(1, {1, 0, 0}, {0.98e-14, 1, 0}).eccentricity, 0);
+    EXPECT_NEAR(orbit_through(1, {1, 0, 0}, {1.02e-14, 1, 0}).eccentricity, 1.02e-14, 1e-17);
     // A tenth of the limit is the least that is told.
     EXPECT_EQ(with_eccentricity(0.00102).eccentricity, 0);
     EXPECT_THAT(errors.text(), HasSubstr("binary with ecc = 0.00102 forced to be circular"));
