@@ -109,10 +109,12 @@ TEST(friction, slows_only_the_bound_stars)
     set_friction_mass(0.5);
     set_friction_velocity({0, 2, 0});
     dyn star;
+    const captured_errors errors;
+    set_friction_coefficient(0);
     set_friction_acc(star, 10);
     EXPECT_EQ(get_friction_acc(), vec3{});
+    EXPECT_EQ(errors.text(), "");
 
-    const captured_errors errors;
     set_friction_coefficient(1);
     set_friction_acc(star, 10);
     const auto drag = [&] { return evaluate_external_field(star, {10, 0, 0}, {}).acc.y; };
