@@ -190,7 +190,11 @@ TEST(encounter_rates, add_up_the_pairs_of_bins_for_each_snapshot)
                           "1 0.9999 1 1\n5 4.9995 1 1\n N star lost = 0\n"));
 
     // Focused encounters peak at the one-dimensional dispersion, sqrt(18 / 3) pc/Myr.
-    EXPECT_THAT(run("encounter_rates -n 4", snapshot).err, HasSubstr("\n2.4 1\n"));
+    const std::string speeds = run("encounter_rates -n 4", snapshot).err;
+    EXPECT_THAT(speeds, HasSubstr("\n2.4 1\n"));
+    // The stars meet at the sum of their radii unless -r widens it, which weakens the focusing.
+    EXPECT_EQ(run("encounter_rates -n 4 -r 1", snapshot).err, speeds);
+    EXPECT_NE(run("encounter_rates -n 4 -r 2", snapshot).err, speeds);
 }
 
 TEST(encounter_rates, find_the_virial_speed_and_the_radius_of_a_cluster_of_suns)
