@@ -94,6 +94,8 @@ TEST(grow_central_mass, conserves_mass_momentum_and_the_centre_of_mass)
         EXPECT_NEAR(sums.mass, 1, 1e-14);
         EXPECT_LT(length(sums.moment) + length(sums.momentum), 1e-14);
     }
+    // Without -M the nearest node is only marked.
+    EXPECT_EQ(count_daughters(*system_from(cluster + " | grow_central_mass")), 100);
 }
 
 TEST(heavy_stars, picks_evenly_spaced_nodes)
