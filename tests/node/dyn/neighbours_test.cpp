@@ -139,6 +139,8 @@ TEST(densities, take_the_mass_of_the_kth_neighbour)
     const std::string reported = errors.text();
     compute_density(*root, 2);
     EXPECT_EQ(errors.text(), reported);
+    compute_density(*root, 1);
+    EXPECT_EQ(errors.text(), reported + "compute_density: k = 1 <= 1\n");
     EXPECT_EQ(getiq(first.get_dyn_chapter(), "density_k_level"), 2);
     EXPECT_NEAR(density(), 5 / (4 * pi / 3 * 8), 1e-6);
 }
