@@ -334,6 +334,15 @@ TEST(kepler, rounding_off_a_parabola_or_a_radial_orbit_is_taken_back)
             EXPECT_NEAR(orbit.true_anomaly, shape.true_anomaly, 1e-14);
         }
     }
+
+    // The times of periastron, from now at 10. The parabola passed it sqrt(2 q^3 / M) (D + D^3/3)
+    // ago, D = tan(nu/2) (Barker's equation). Falling freely from rest at infinity,
+    // r^3 = 9 M t^2 / 2: the pair meets in sqrt(2 r^3 / 9M).
+    const kepler parabola = orbit_through(1, r, orbits[0].vel);
+    EXPECT_NEAR(parabola.time_of_periastron_passage,
+                10 - std::sqrt(2 * cube(0.832)) * (0.75 + cube(0.75) / 3), 1e-13);
+    const kepler fall = orbit_through(7, r, orbits[1].vel);
+    EXPECT_NEAR(fall.time_of_periastron_passage, 10 + std::sqrt(2 * cube(1.3) / 63), 1e-13);
 }
 
 TEST(kepler, a_needle_at_periastron_stays_bound)
