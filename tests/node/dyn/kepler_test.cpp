@@ -282,6 +282,20 @@ TEST(kepler, nearly_circular_orbits_are_made_circular)
     EXPECT_THAT(errors.text(), HasSubstr("binary with ecc = 0.00102 forced to be circular"));
 }
 
+// At a true anomaly nu, r = p / (1 + e cos nu), and the speed is sqrt(M / p) (e sin nu, 1 + e cos nu)
+// along and across the radius. Only where 1 - cos nu falls below 1e-12 is nu taken as 0.
+TEST(kepler, a_state_just_past_periastron_keeps_its_anomaly)
+{
+    const auto anomaly_of = [](real nu) {
+        const real e = 0.5;
+        const real r = 1 / (1 + e * std::cos(nu));
+        return orbit_through(1, {r, 0, 0}, {e * std::sin(nu), 1 + e * std::cos(nu), 0})
+            .true_anomaly;
+    };
+    EXPECT_EQ(anomaly_of(1.4e-6), 0);
+    EXPECT_NEAR(anomaly_of(1.43e-6), 1.43e-6, 1e-9);
+}
+
 TEST(kepler, rounding_off_a_parabola_or_a_radial_orbit_is_taken_back)
 {
     // All at r = 1.3 (3, -4, 12) / 13. The speed of escape from there is sqrt(2M / 1.3); the
