@@ -349,6 +349,12 @@ TEST(kepler, rounding_off_a_parabola_or_a_radial_orbit_is_taken_back)
         }
     }
 
+    // 18 times as far from the parabola, |1 - e^2| is 3.6e-15, just above 16 roundings of 1: the
+    // orbit is kept as the hyperbola that it is.
+    const kepler kept = orbit_through(
+        1, r, std::sqrt(2 / 1.3) * (1 + 4.5e-12) * (std::sqrt(1 - 1e-4) * out + 0.01 * across));
+    EXPECT_NEAR(kept.energy, 2 * 4.5e-12 / 1.3, 1e-15);
+
     // The times of periastron, from now at 10. The parabola passed it sqrt(2 q^3 / M) (D + D^3/3)
     // ago, D = tan(nu/2) (Barker's equation). Falling freely from rest at infinity,
     // r^3 = 9 M t^2 / 2: the pair meets in sqrt(2 r^3 / 9M).
