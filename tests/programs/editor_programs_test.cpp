@@ -8,6 +8,7 @@
 namespace quillon {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -138,6 +139,8 @@ TEST(grow_central_mass, conserves_mass_momentum_and_the_centre_of_mass)
                   too_much)
             << command;
     }
+    // Without -M the nearest node is only marked.
+    EXPECT_EQ(count_daughters(*system_from(cluster + " | grow_central_mass")), 100);
 }
 
 TEST(heavy_stars, picks_evenly_spaced_nodes)
@@ -150,6 +153,22 @@ TEST(heavy_stars, picks_evenly_spaced_nodes)
     }
     EXPECT_THAT(masses, ElementsAre(1, 1, 1, 3, 1, 1, 1, 3, 1));
     EXPECT_EQ(root->get_mass(), 13);
+}
+
+TEST(heavy_stars, doubles_a_tenth_by_default_and_takes_any_fraction_from_0_to_1)
+{
+    const auto masses = [](const std::string& options) {
+        std::vector<real> found;
+        const tree<node> root =
+            tree_from(output_of("gen_nodes -n 11 -m 11 | heavy_stars " + options));
+        for (const node& star : daughters(*root)) found.push_back(star.get_mass());
+        return found;
+    };
+    // Ten tenths add up to just below 1, so that the first node chosen is the eleventh.
+    EXPECT_THAT(masses(""), ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2));
+    EXPECT_THAT(masses("-f 0"), Each(1));
+    EXPECT_THAT(masses("-f 1"), Each(2));
+    expect_refusal("heavy_stars -f -0.01", "heavy_stars: Illegal doubling fraction");
 }
 
 TEST(place_mass_center, converts_its_arguments_for_each_snapshot)

@@ -59,6 +59,12 @@ TEST(center_finders, each_stores_its_own_centre_and_refuses_an_empty_input)
             << program;
         expect_refusal(program, "error: " + program + ": No N-body system on standard input");
     }
+    // The modified centre keeps 90% of the nodes, in three passes, unless told otherwise.
+    for (const std::string program : {"find_modified_center", "find_standard_center"}) {
+        const tree<dyn> root = system_from(program, dense_pair);
+        EXPECT_EQ(getrq(root->get_dyn_chapter(), "mcom_f"), 0.9) << program;
+        EXPECT_EQ(getiq(root->get_dyn_chapter(), "mcom_n_iter"), 2) << program;
+    }
 }
 
 TEST(shell_radii, measures_about_the_stored_density_centre)

@@ -52,6 +52,16 @@ TEST(generators, repeat_themselves_for_a_seed)
     const int seed = static_cast<int>(number_after(from_clock.err, "gen_plummer: random seed = "));
     EXPECT_EQ(radii_of(*tree_from<dyn>(from_clock.out)),
               radii(concat("gen_plummer -n 9 -s ", seed).c_str()));
+
+    // Without -s the seed comes from the clock, which is long past 1.
+    const auto speeds = [](const std::string& command) {
+        std::vector<real> found;
+        for (const dyn& n : daughters(*system_from(command, "ab\n")))
+            found.push_back(length(n.get_vel()));
+        return found;
+    };
+    for (const std::string command : {"gen_text -v 1", "gen_pythagorean | assign_plummer"})
+        EXPECT_NE(speeds(command), speeds(command + " -s 1")) << command;
 }
 
 TEST(generators, make_models_that_stay_in_equilibrium)
@@ -219,10 +229,13 @@ TEST(generators, lay_out_fixed_figures)
               (vec3{-0.06666666666666665, -0.10000000000000009, 0}));
     EXPECT_EQ(find_node_by_index(3, *text)->get_pos(),
               (vec3{0.1333333333333333, -2.220446049250313e-16, 0}));
+    for (const dyn& letter : daughters(*text)) EXPECT_EQ(letter.get_vel(), vec3{});
 
     EXPECT_THAT(radii_of(*system_from("gen_king -n 1 -w 5")), ElementsAre(0));
     EXPECT_THAT(radii_of(*system_from("gen_king -n 1 -w -16")), ElementsAre(0));
     EXPECT_FALSE(system_from("gen_plummer -n 0")->has_daughters());
+    EXPECT_EQ(count_daughters(*system_from("gen_sphere -n 1")), 1);
+    EXPECT_EQ(count_daughters(*system_from("gen_plummer -n 3 -m 1")), 3);
 }
 
 TEST(generators, refuse_what_gives_no_model)
@@ -242,6 +255,7 @@ TEST(generators, refuse_what_gives_no_model)
         {"gen_plummer", "gen_plummer: specify the number # of particles with -n#"},
         {"gen_plummer -n -1", "n < 0 not allowed"},
         {"gen_plummer -n 5 -m 1.1", "mass cut"},
+        {"gen_plummer -n 5 -m 0", "mass cut"},
         {"gen_plummer -n 5 -r 0", "radius cut"},
         {"gen_plummer -n 2000000000", "not enough memory"},
         {"gen_sphere -n 0", "gen_sphere: n < 1 not allowed"},

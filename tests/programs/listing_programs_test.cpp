@@ -42,6 +42,7 @@ TEST(snapshot_pickers, write_the_chosen_snapshots)
         {"(cat; echo not a snapshot) > in; pick_snapshot -t 4 < in", {4}},
         {"take_snapshot -t 2", {2}, 1},
         {"take_snapshot -t 2.5", {}},
+        {"take_snapshot", {}},
     };
     for (const auto& [command, times, status] : cases) {
         const outcome result = run(command, four_snapshots());

@@ -81,6 +81,30 @@ TEST(centers, density_centers_use_the_stored_densities)
     EXPECT_EQ(lines_of(errors.text()).size(), 2U * (201 + 3));
 }
 
+TEST(centers, the_mean_density_center_allows_densities_a_relative_billionth_old)
+{
+    // The density times are kept to six digits: 0.5 is current at a system time a relative
+    // 3.3e-10 later, but not at one 1.02e-9 later; 0.499998 is never current.
+    const tree<dyn> root = make_node<dyn>();
+    for (const auto& [name, x, time] :
+         {std::tuple{"a", 1.0, 0.5}, std::tuple{"b", 3.0, 0.499998}}) {
+        dyn& star = add_body(*root, 1, {x, 0, 0});
+        star.set_name(name);
+        putrq(star.get_dyn_chapter(), "density_time", time);
+        putrq(star.get_dyn_chapter(), "density", 1);
+    }
+    const captured_errors errors;
+    dyn::set_system_time(0.5 * (1 + 1e-9 / 3));
+    EXPECT_EQ(find_mean_density_center(*root).pos, (vec3{2, 0, 0}));
+    EXPECT_EQ(errors.text(),
+              "warning: find_mean_density_center: using out-of-date densities.\n"
+              "d->format_label() = b\nb->get_system_time() = 0.500000000166667\n"
+              "dens_time = 0.499998\n");
+    dyn::set_system_time(0.5 * (1 + 1.02e-9));
+    find_mean_density_center(*root);
+    EXPECT_THAT(errors.text(), HasSubstr("d->format_label() = a\n"));
+}
+
 TEST(centers, a_stored_center_is_current_only_at_a_time_of_six_digits)
 {
     const tree<dyn> root = clump_and_escaper();
@@ -93,10 +117,15 @@ TEST(centers, a_stored_center_is_current_only_at_a_time_of_six_digits)
 
     dyn::set_system_time(1.0 / 3);
     store_center(*root, "density_center", {{9, 9, 9}, {}});
+    // Only a verbose search tells what it ignores; the second one here ignores an mcom too.
+    find_standard_center(*root);
+    find_standard_center(*root);
+    EXPECT_EQ(errors.text(), "");
     const standard_center center = find_standard_center(*root, true);
     EXPECT_EQ(center.kind, center_kind::modified);
     EXPECT_THAT(center.pos, IsNearVector(clump_pos, 0.2));
     EXPECT_THAT(errors.text(), HasSubstr("ignoring out-of-date density center"));
+    EXPECT_THAT(errors.text(), HasSubstr("ignoring out-of-date mcom"));
 }
 
 TEST(centers, stored_centers_move_with_the_particles)

@@ -90,6 +90,15 @@ TEST(dyn, a_shared_orbit_ends_for_both_components)
     younger.remove_kepler();
     EXPECT_FALSE(elder.has_kepler());
 
+    // Only the sister's reference to the same orbit is cleared, not an orbit of her own.
+    attach_kepler_to_node(*pair, 7);
+    elder.set_kepler(pair->get_kepler());
+    younger.set_kepler(std::make_shared<kepler>());
+    elder.remove_kepler();
+    EXPECT_TRUE(younger.has_kepler());
+    EXPECT_TRUE(pair->has_kepler());
+    younger.remove_kepler();
+
     attach_kepler_to_node(*pair, 7);
     attach_kepler_to_binary(*pair, 7);
     younger.set_kepler(elder.get_kepler());

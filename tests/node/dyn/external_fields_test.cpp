@@ -109,10 +109,12 @@ TEST(friction, slows_only_the_bound_stars)
     set_friction_mass(0.5);
     set_friction_velocity({0, 2, 0});
     dyn star;
+    const captured_errors errors;
+    set_friction_coefficient(0);
     set_friction_acc(star, 10);
     EXPECT_EQ(get_friction_acc(), vec3{});
+    EXPECT_EQ(errors.text(), "");
 
-    const captured_errors errors;
     set_friction_coefficient(1);
     set_friction_acc(star, 10);
     const auto drag = [&] { return evaluate_external_field(star, {10, 0, 0}, {}).acc.y; };
@@ -132,15 +134,33 @@ TEST(friction, takes_the_profile_of_the_power_law)
     EXPECT_EQ(power_law_mass(2) + power_law_density(2) + power_law_potential(2), 0);
 }
 
-// For a mass ratio of 0.01, the roots of 1/r^2 - 1 = 0.01/(r - 1)^2 and its outer twin.
+// For a mass ratio of 0.01, the roots of 1/r^2 - 1 = 0.01/(r - 1)^2 and its outer twin, 8.432
+// and 11.860 for a distance of 10. The walks in steps of a hundredth, from 10 towards 0 and from
+// 100 towards 10, and one linear interpolation in the step that brackets each root, come to
+// 8.4305805380 and 11.8891722289 (worked out alike in double precision).
 TEST(bound_mass, lagrange_points_of_a_point_mass_field)
 {
     field.set_plummer(100, 0, offset);
     const dyn root;
     const lagrange_line line(root, 1, offset + vec3{0, 10, 0});
     const lagrange_points points = find_lagrange_points(line);
-    EXPECT_NEAR(points.r_L1, 8.432, 0.01);
-    EXPECT_NEAR(points.r_L2, 11.860, 0.1);
+    EXPECT_NEAR(points.r_L1, 8.4305805380, 1e-9);
+    EXPECT_NEAR(points.r_L2, 11.8891722289, 1e-9);
+}
+
+// A power law of exponent 0 pulls as a Plummer sphere of its coefficient. With a scale of 9.95
+// and a tiny cluster at 10, the inner point lies within the last hundredth of the walk inwards,
+// so close to the cluster that the bracket must be halved down to rounding. The root of
+// (a(r) - a(10)) / m + 1 / (r - 10)^2, a(r) = -100 r / (r^2 + 9.95^2)^1.5, m = 1e-7, was found
+// to 40 digits; one secant step from the bracket misses it by 2e-6.
+TEST(bound_mass, an_inner_lagrange_point_near_the_cluster_is_found_to_rounding)
+{
+    field.set_external_field(0);
+    field.unset_tidal_field();
+    field.set_pl(100, square(9.95), 0, offset, 0, 0, 0);
+    const dyn root;
+    const lagrange_line line(root, 1e-7, offset + vec3{0, 0, 10});
+    EXPECT_NEAR(find_lagrange_points(line).r_L1, 9.9823071342094335, 1e-9);
 }
 
 TEST(bound_mass, marks_escapers_and_remembers_when_they_left)
@@ -215,6 +235,27 @@ TEST(bound_mass, a_lost_cluster_is_found_where_its_mass_fell_through_half)
     EXPECT_THAT(center->pos, IsNearVector(vec3{10 + 0.2 * share, 0, 0}, 1e-5));
     EXPECT_THAT(center->vel, IsNearVector(vec3{0, share, 0}, 1e-5));
     for (const dyn& star : daughters(*root)) EXPECT_EQ(getiq(star.get_dyn_chapter(), "esc"), 1);
+}
+
+TEST(bound_mass, a_cluster_left_with_just_a_hundredth_of_its_mass_is_kept)
+{
+    // Of the 1 that starts about (10, 0, 0), only the star of 0.01 stays bound: no less than a
+    // hundredth, so that it still counts as the cluster and keeps its place in it.
+    field.set_external_field(0);
+    field.unset_tidal_field();
+    field.set_plummer(1000, 0, {});
+    dyn::set_ignore_internal(false);
+    set_friction_coefficient(0);
+    dyn::set_system_time(3.5);
+    const tree<dyn> root = make_node<dyn>();
+    const story* const kept = add_body(*root, 0.01, {10.2, 0, 0}).get_dyn_chapter();
+    const story* const gone = add_body(*root, 0.99, {10, 6, 0}).get_dyn_chapter();
+    store_center(*root, "density_center", {{10, 0, 0}, {}});
+
+    refine_cluster_mass(*root);
+    EXPECT_THAT(current_center(*root, "bound_center")->pos, IsNearVector(vec3{10.2, 0, 0}, 1e-12));
+    EXPECT_EQ(getiq(kept, "esc"), 0);
+    EXPECT_EQ(getiq(gone, "esc"), 1);
 }
 
 }  // namespace

@@ -274,6 +274,26 @@ TEST(kepler, nearly_circular_orbits_are_made_circular)
     EXPECT_EQ(with_eccentricity(0.005).longitudinal_unit_vector, (vec3{1, 0, 0}));
     EXPECT_THAT(errors.text(), HasSubstr("binary with ecc = 0.005 forced to be circular"));
     EXPECT_NEAR(with_eccentricity(0.02).eccentricity, 0.02, 1e-12);
+    // Without a limit, only an eccentricity below 1e-14 counts as rounding noise.
+    EXPECT_EQ(orbit_through(1, {1, 0, 0}, {0.98e-14, 1, 0}).eccentricity, 0);
+    EXPECT_NEAR(orbit_through(1, {1, 0, 0}, {1.02e-14, 1, 0}).eccentricity, 1.02e-14, 1e-17);
+    // A tenth of the limit is the least that is told.
+    EXPECT_EQ(with_eccentricity(0.00102).eccentricity, 0);
+    EXPECT_THAT(errors.text(), HasSubstr("binary with ecc = 0.00102 forced to be circular"));
+}
+
+// At a true anomaly nu, r = p / (1 + e cos nu), and the speed is sqrt(M / p) (e sin nu, 1 + e cos nu)
+// along and across the radius. Only where 1 - cos nu falls below 1e-12 is nu taken as 0.
+TEST(kepler, a_state_just_past_periastron_keeps_its_anomaly)
+{
+    const auto anomaly_of = [](real nu) {
+        const real e = 0.5;
+        const real r = 1 / (1 + e * std::cos(nu));
+        return orbit_through(1, {r, 0, 0}, {e * std::sin(nu), 1 + e * std::cos(nu), 0})
+            .true_anomaly;
+    };
+    EXPECT_EQ(anomaly_of(1.4e-6), 0);
+    EXPECT_NEAR(anomaly_of(1.43e-6), 1.43e-6, 1e-9);
 }
 
 TEST(kepler, rounding_off_a_parabola_or_a_radial_orbit_is_taken_back)
@@ -298,6 +318,12 @@ TEST(kepler, rounding_off_a_parabola_or_a_radial_orbit_is_taken_back)
         // |r x v| = 1.3e-9 is well clear of the rounding of |r| |v|, but 1 - e^2 = h^2 / (M a),
         // some 1e-18, is lost in the rounding of 1: the orbit is taken as the line it nearly is.
         {"nearly a fall", 1, -0.7 * r + 1e-9 * across, 0.49 * 1.69 / 2 - 1 / 1.3, 0, 0},
+        // The other way round: a parabola all but radial, 1% across, with |1 - e^2| some 2e-16
+        // though the energy, 4e-13, is well clear of the rounding of its terms. It is taken as
+        // the parabola, q = (0.01 r v)^2 / 2M = 1.3e-4, and 1 + cos nu = 2q / r.
+        {"nearly a parabola", 1,
+         std::sqrt(2 / 1.3) * (1 + 2.5e-13) * (std::sqrt(1 - 1e-4) * out + 0.01 * across), 0,
+         1.3e-4, std::acos(2e-4 - 1)},
     };
     for (const limiting_orbit& shape : orbits) {
         SCOPED_TRACE(shape.name);
@@ -322,6 +348,21 @@ TEST(kepler, rounding_off_a_parabola_or_a_radial_orbit_is_taken_back)
             EXPECT_NEAR(orbit.true_anomaly, shape.true_anomaly, 1e-14);
         }
     }
+
+    // 18 times as far from the parabola, |1 - e^2| is 3.6e-15, just above 16 roundings of 1: the
+    // orbit is kept as the hyperbola that it is.
+    const kepler kept = orbit_through(
+        1, r, std::sqrt(2 / 1.3) * (1 + 4.5e-12) * (std::sqrt(1 - 1e-4) * out + 0.01 * across));
+    EXPECT_NEAR(kept.energy, 2 * 4.5e-12 / 1.3, 1e-15);
+
+    // The times of periastron, from now at 10. The parabola passed it sqrt(2 q^3 / M) (D + D^3/3)
+    // ago, D = tan(nu/2) (Barker's equation). Falling freely from rest at infinity,
+    // r^3 = 9 M t^2 / 2: the pair meets in sqrt(2 r^3 / 9M).
+    const kepler parabola = orbit_through(1, r, orbits[0].vel);
+    EXPECT_NEAR(parabola.time_of_periastron_passage,
+                10 - std::sqrt(2 * cube(0.832)) * (0.75 + cube(0.75) / 3), 1e-13);
+    const kepler fall = orbit_through(7, r, orbits[1].vel);
+    EXPECT_NEAR(fall.time_of_periastron_passage, 10 + std::sqrt(2 * cube(1.3) / 63), 1e-13);
 }
 
 TEST(kepler, a_needle_at_periastron_stays_bound)

@@ -133,6 +133,29 @@ TEST(densities, take_the_mass_of_the_kth_neighbour)
     EXPECT_NEAR(square(moved.r_core), (64 + 4 * 10.24) / (125 + 64 + 10.24), 1e-5);
     EXPECT_EQ(moved.n_core, 1);
     EXPECT_EQ(moved.m_core, 1);
+
+    // k may reach the number of other stars: the second neighbour of the first star is the
+    // heaviest, at distance 2.
+    const std::string reported = errors.text();
+    compute_density(*root, 2);
+    EXPECT_EQ(errors.text(), reported);
+    compute_density(*root, 1);
+    EXPECT_EQ(errors.text(), reported + "compute_density: k = 1 <= 1\n");
+    EXPECT_EQ(getiq(first.get_dyn_chapter(), "density_k_level"), 2);
+    EXPECT_NEAR(density(), 5 / (4 * pi / 3 * 8), 1e-6);
+}
+
+TEST(densities, a_core_of_no_extent_holds_no_stars)
+{
+    // Only the star at the centre has a density: the core's radius is 0, and nothing is in it,
+    // not even that star.
+    const tree<dyn> root = make_node<dyn>();
+    putrq(add_body(*root, 1, {1, 2, 3}).get_dyn_chapter(), "density", 4);
+    add_body(*root, 2, {0, 0, 0});
+    const core_parameters core = core_about(*root, {1, 2, 3});
+    EXPECT_EQ(core.r_core, 0);
+    EXPECT_EQ(core.n_core, 0);
+    EXPECT_EQ(core.m_core, 0);
 }
 
 }  // namespace

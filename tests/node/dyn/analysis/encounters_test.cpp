@@ -179,9 +179,22 @@ TEST(encounter_rates, add_up_the_pairs_of_bins_for_each_snapshot)
     };
     for (const auto& [stars, report] : mergers)
         EXPECT_THAT(run("encounter_rates_b -n 1000 -N 3 -T 1e30", stars).err, HasSubstr(report));
+    // One pass or none takes no step; a step lasts no time unless -T says otherwise.
+    for (const char* passes : {"", " -N 1", " -N 0"}) {
+        EXPECT_THAT(run(concat("encounter_rates_b -n 1000", passes), snapshot).err,
+                    Not(HasSubstr("Total loss")))
+            << passes;
+    }
+    EXPECT_THAT(run("encounter_rates_b -n 1000 -N 2", snapshot).err,
+                HasSubstr("\nTotal loss = 0 total gain = 0\nOld and new mass function: \n"
+                          "1 0.9999 1 1\n5 4.9995 1 1\n N star lost = 0\n"));
 
     // Focused encounters peak at the one-dimensional dispersion, sqrt(18 / 3) pc/Myr.
-    EXPECT_THAT(run("encounter_rates -n 4", snapshot).err, HasSubstr("\n2.4 1\n"));
+    const std::string speeds = run("encounter_rates -n 4", snapshot).err;
+    EXPECT_THAT(speeds, HasSubstr("\n2.4 1\n"));
+    // The stars meet at the sum of their radii unless -r widens it, which weakens the focusing.
+    EXPECT_EQ(run("encounter_rates -n 4 -r 1", snapshot).err, speeds);
+    EXPECT_NE(run("encounter_rates -n 4 -r 2", snapshot).err, speeds);
 }
 
 TEST(encounter_rates, find_the_virial_speed_and_the_radius_of_a_cluster_of_suns)
@@ -239,6 +252,7 @@ TEST(encounter_rates, refuse_what_they_cannot_use)
     expect_refusal("encounter_rates_b", "no snapshot");
     expect_refusal("encounter_rates_d -n 1", "at least 2 mass bins");
     expect_refusal("encounter_rates_d -r 0", "must be above 0");
+    expect_refusal("encounter_rates -r 0", "must be above 0");
     expect_refusal("sed 's/^  v = .*/  v = 0 0 0/' | encounter_rates", "at rest",
                    cluster_of(octahedron(1)));
 }
