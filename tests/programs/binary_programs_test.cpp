@@ -147,6 +147,11 @@ TEST(Duet, evolves_a_list_to_the_default_end_time)
     EXPECT_THAT(lines[3], testing::FieldsAre(8, 35, 50, 0, 3, 1.5, 3, 0.5));
 }
 
+TEST(Duet, evolves_up_to_the_latest_end_time)
+{
+    EXPECT_EQ(history_of("-M 1 -m 0.5 -a 1000 -T 1e9").back().time, 1e9);
+}
+
 TEST(Duet, needs_the_exponent_of_a_power_law_of_eccentricities_only_to_draw_from_it)
 {
     // A fixed or a listed binary keeps its own eccentricity whatever -u says; a list also wins over
@@ -200,6 +205,7 @@ TEST(Duet, fails_with_a_message)
         {"Duet -a 10 -e 1", "eccentricity of a binary must be below 1"},
         {"Duet -n 0", "error: gen_nodes: N > 0 required!"},
         {"Duet -a 10 -T 1e300", "end time"},
+        {"Duet -a 10 -T 1.01e9", "error: Duet: the end time is at most 1e9 Myr"},
         {"Duet -I absent", "error: couldn't read file absent"},
         {"Duet -I .", "error: couldn't read file ."},
         {"echo 0 0 9 0 3 1 0 3 1 > l; Duet -I l", "record 1 of l is incomplete"},
@@ -231,6 +237,10 @@ TEST(period_separation, converts_both_ways)
     EXPECT_THAT(period,
                 testing::MatchesRegex(R"(.*= \(430; 2, 6\)  ===>  P = 365\.[0-9]* \[Days\]\.)"
                                       "\n"));
+    // By default 138 solar radii around 13.1 and 9.8 solar masses: Kepler's law gives 39.26 days.
+    const std::string by_default = run("period_separation").err;
+    EXPECT_THAT(by_default, testing::StartsWith("(a [Rsun]; M, m [Msun]) = (138; 13.1, 9.8)"));
+    EXPECT_NEAR(number_after(by_default, "P ="), 39.26, 0.05);
     expect_refusal("period_separation -a -1", "must not be negative");
     expect_refusal("period_separation -M 1e10 -q 1e308", "out of range");
 }

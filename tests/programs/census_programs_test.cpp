@@ -53,6 +53,8 @@ TEST(colour_magnitudes, gives_the_magnitudes_of_given_stars)
     EXPECT_EQ(number_after(report, "Secondary star:          Mv = "), single);
     EXPECT_NEAR(number_after(report, "binary:  Mv = "), single - twice_as_bright, 2e-5);
     EXPECT_EQ(lines_of(report_of("colour_magnitudes -L 1 -T 5770 -l 1", "")).size(), 3);
+    EXPECT_EQ(report_of("colour_magnitudes -T 5770", ""),
+              "warning: colour_magnitudes: the first star needs -L and -T\n");
     expect_refusal("colour_magnitudes -L 1 -T 5770 -M 0", "mass must be positive");
 }
 

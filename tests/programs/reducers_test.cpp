@@ -146,6 +146,15 @@ TEST(hist_findtype, measures_the_window_from_the_first_star_of_the_type)
     };
     for (const auto& [options, expected] : cases)
         EXPECT_EQ(matches_of(concat("hist_findtype ", options), double_dwarf), expected) << options;
+
+    // Without -t the window is 10000 Myr, and a record just that long after is outside it.
+    const std::string long_lived =
+        "8 0 90 0 1a 3 2 9 1b 12 0.7 9\n8 9999 90 0 1a 12 0.6 9 1b 12 0.7 9\n"
+        "8 10000 90 0 1a 12 0.6 9 1b 12 0.7 9\n";
+    for (const char* command : {"hist_findtype", "hist_reduce"})
+        EXPECT_THAT(matches_of(concat(command, " -P cd -S cd"), long_lived),
+                    ElementsAre("8 9999 1b"))
+            << command;
 }
 
 TEST(hist_scenarios, lists_the_states_of_each_scenario)
