@@ -152,6 +152,17 @@ TEST(Duet, evolves_up_to_the_latest_end_time)
     EXPECT_EQ(history_of("-M 1 -m 0.5 -a 1000 -T 1e9").back().time, 1e9);
 }
 
+TEST(Duet, draws_an_equal_mass_ratio_as_given_or_as_the_lowest_mass_over_the_primary)
+{
+    for (const history_line& line : history_of("-R -n 3 -P Equal_q -q 0.5 -T 1 -s 1"))
+        EXPECT_NEAR(line.m2, line.m1 / 2, 1e-5 * line.m1);
+    for (const history_line& line : history_of("-R -n 3 -P Equal_q -m 2 -T 1 -s 1"))
+        EXPECT_EQ(line.m2, 2);
+    EXPECT_THAT(output_of("Duet -R -n 1 -P Equal_q -q 0.5 -T 1 -s 1"),
+                HasSubstr("\n    -mass-ratio distribution is Equal_q with value 0.5\n"
+                          "    -Semi-major axis distribution is "));
+}
+
 TEST(Duet, needs_the_exponent_of_a_power_law_of_eccentricities_only_to_draw_from_it)
 {
     // A fixed or a listed binary keeps its own eccentricity whatever -u says; a list also wins over
@@ -217,6 +228,9 @@ TEST(Duet, fails_with_a_message)
         {"Duet -R -u 2", "needs its exponent"},
         {"Duet -R -G Equal_sma -a 100", "unambiguous choise of Equal_sma."},
         {"Duet -R -U Equal_ecc", "Use -e option to set fixed eccentricity."},
+        {"Duet -R -F Kroupa -m 0 -P Equal_q",
+         "get_random_mass_ratio:\nunambiguous choise of Equal_q.\nUse -q option to set fixed mass "
+         "ratio."},
         {"Duet -R -p 9", "real get_random_mass_ratio:\n        parameters not properly defined."},
         {"Duet -P flat_q", "error: No proper mass-ratio distribution indicated"},
     };
