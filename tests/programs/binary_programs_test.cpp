@@ -147,6 +147,22 @@ TEST(Duet, evolves_a_list_to_the_default_end_time)
     EXPECT_THAT(lines[3], testing::FieldsAre(8, 35, 50, 0, 3, 1.5, 3, 0.5));
 }
 
+TEST(Duet, takes_the_default_masses_and_distributions_from_its_help)
+{
+    const auto lines = history_of("-a 1000 -T 1");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.front(), testing::FieldsAre(0, 0, 1000, 0, 3, 100, 3, 0.1));
+    EXPECT_THAT(output_of("Duet -R -T 1 -s 1"),
+                HasSubstr("\n    -Mass function is Power_Law with exponent -2.35\n"
+                          "                      between 0.1 and 100\n"
+                          "    -mass-ratio distribution is Flat_q\n"
+                          "                      between 0 and 1\n"
+                          "    -Semi-major axis distribution is Power_Law with exponent -1\n"
+                          "                      between 0 and 1e+06\n"
+                          "    -eccenctriciy distribution is Thermal_Distribution\n"
+                          "                      between 0 and 1\n"));
+}
+
 TEST(Duet, evolves_up_to_the_latest_end_time)
 {
     EXPECT_EQ(history_of("-M 1 -m 0.5 -a 1000 -T 1e9").back().time, 1e9);
