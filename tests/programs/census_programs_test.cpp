@@ -200,6 +200,22 @@ TEST(binary_census, starts_each_binary_at_the_time_of_its_stars)
     }
 }
 
+TEST(binary_census, goes_on_reporting_on_stars_while_the_mass_scale_is_positive)
+{
+    // After a snapshot with stars, one without them still gets the report on stars, if it has a
+    // mass scale.
+    const auto starless = [](const char* mass_scale) {
+        return particle({.label = "root",
+                         .star_lines = concat("  mass_scale = ", mass_scale, '\n'),
+                         .daughters = particle({"1"})});
+    };
+    const std::string lit = cluster(dwarf("1"));
+    EXPECT_THAT(report_of("binary_census", lit + starless("0.5")),
+                Not(HasSubstr("No stellar evolution")));
+    EXPECT_THAT(report_of("binary_census", lit + starless("0")), HasSubstr("No stellar evolution"));
+    EXPECT_THAT(report_of("binary_census", starless("0.5")), HasSubstr("No stellar evolution"));
+}
+
 TEST(binary_census, counts_no_group_without_a_bound_orbit)
 {
     const auto group = [](const std::string& members) {
