@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 
 #include "physics/stellar_formulas.h"
 #include "support/reports.h"
@@ -163,6 +165,24 @@ TEST(Duet, takes_the_default_masses_and_distributions_from_its_help)
                           "                      between 0 and 1\n"));
 }
 
+TEST(Duet, records_and_reports_a_first_contact_of_both_stars)
+{
+    // Magnetic braking shrinks the orbit of these twins until both fill their lobes at once.
+    const scratch_folder folder;
+    const std::string log = folder.run("Duet -M 1.5 -m 1.45 -a 4 -T 30").err;
+    const std::vector<real> contact = numbers_in(lines_of(folder.read("Duet.data")).at(1));
+    ASSERT_EQ(contact.size(), 10);
+    EXPECT_LT(contact[2], 4);
+    EXPECT_THAT(contact, testing::ElementsAre(0, testing::_, testing::_, 0, 3, 1.5, testing::Lt(0),
+                                              3, 1.45, testing::Lt(0)));
+    // Kepler's third law for the separation of the record.
+    const real hours = 2 * std::numbers::pi *
+                       std::sqrt(std::pow(contact[2] * 6.96e10, 3) / (6.67e-8 * 2.95 * 1.989e33)) /
+                       3600;
+    EXPECT_THAT(log, HasSubstr("First Roche-lobe contact for:  ["));
+    EXPECT_NEAR(number_after(log, "]   Porb ="), hours, 2e-3 * hours);
+}
+
 TEST(Duet, evolves_up_to_the_latest_end_time)
 {
     EXPECT_EQ(history_of("-M 1 -m 0.5 -a 1000 -T 1e9").back().time, 1e9);
@@ -177,6 +197,12 @@ TEST(Duet, draws_an_equal_mass_ratio_as_given_or_as_the_lowest_mass_over_the_pri
     EXPECT_THAT(output_of("Duet -R -n 1 -P Equal_q -q 0.5 -T 1 -s 1"),
                 HasSubstr("\n    -mass-ratio distribution is Equal_q with value 0.5\n"
                           "    -Semi-major axis distribution is "));
+}
+
+TEST(Duet, draws_twins_from_a_hogeveen_law_that_starts_at_1)
+{
+    for (const history_line& line : history_of("-R -n 3 -P Hogeveen -q 1 -T 1 -s 1"))
+        EXPECT_EQ(line.m2, line.m1);
 }
 
 TEST(Duet, needs_the_exponent_of_a_power_law_of_eccentricities_only_to_draw_from_it)
@@ -247,6 +273,7 @@ TEST(Duet, fails_with_a_message)
         {"Duet -R -F Kroupa -m 0 -P Equal_q",
          "get_random_mass_ratio:\nunambiguous choise of Equal_q.\nUse -q option to set fixed mass "
          "ratio."},
+        {"Duet -R -P Hogeveen -q 1.01", "the Hogeveen distribution gives no mass ratio above 1"},
         {"Duet -R -p 9", "real get_random_mass_ratio:\n        parameters not properly defined."},
         {"Duet -P flat_q", "error: No proper mass-ratio distribution indicated"},
     };
