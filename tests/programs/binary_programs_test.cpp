@@ -205,6 +205,37 @@ TEST(Duet, draws_twins_from_a_hogeveen_law_that_starts_at_1)
         EXPECT_EQ(line.m2, line.m1);
 }
 
+TEST(Duet, numbers_the_distributions_in_the_order_of_its_help)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"-f 0", "Mass function is Equal_Mass with value 0.1\n"},
+        {"-f 1", "Mass function is Power_Law with exponent -2.35\n"},
+        {"-f 2", "Mass function is Miller_Scalo\n"},
+        {"-f 3", "Mass function is Scalo\n"},
+        {"-f 4", "Mass function is Kroupa\n"},
+        {"-f 5", "Mass function is GdeMarchi\n"},
+        {"-p 0 -q 0.5", "mass-ratio distribution is Equal_q with value 0.5\n"},
+        {"-p 1", "mass-ratio distribution is Flat_q\n"},
+        {"-p 2 -w 1", "mass-ratio distribution is Power_Law with exponent 1\n"},
+        {"-p 3", "mass-ratio distribution is Hogeveen\n"},
+        {"-g 0 -a 100 -A 100", "Semi-major axis distribution is Equal_sma with value 100\n"},
+        {"-g 1", "Semi-major axis distribution is Power_Law with exponent -1\n"},
+        {"-g 2", "Semi-major axis distribution is Duquennoy_Mayor\n"},
+        {"-g 3", "Semi-major axis distribution is Eggleton\n"},
+        {"-u 1 -e 0.5", "eccenctriciy distribution is Equal_ecc with value 0.5\n"},
+        {"-u 2 -v 1", "eccenctriciy distribution is Power_Law with exponent 1\n"},
+        {"-u 3", "eccenctriciy distribution is Thermal_Distribution\n"},
+    };
+    for (const auto& [options, line] : cases)
+        EXPECT_THAT(output_of(concat("Duet -R -n 1 -T 1 -s 1 ", options)),
+                    HasSubstr(concat("\n    -", line)))
+            << options;
+    // The equal laws give every binary their value.
+    for (const history_line& line : history_of("-R -n 3 -g 0 -a 100 -A 100 -u 1 -e 0.5 -T 1 -s 1"))
+        EXPECT_THAT(line, testing::FieldsAre(testing::_, testing::_, 100, 0.5, 3, testing::_, 3,
+                                             testing::_));
+}
+
 TEST(Duet, needs_the_exponent_of_a_power_law_of_eccentricities_only_to_draw_from_it)
 {
     // A fixed or a listed binary keeps its own eccentricity whatever -u says; a list also wins over
