@@ -147,6 +147,12 @@ TEST(Duet, evolves_a_list_to_the_default_end_time)
     ASSERT_EQ(lines.size(), 4);
     EXPECT_THAT(lines[1], testing::FieldsAre(7, 35, 100, 0.5, 3, 2, 3, 1));
     EXPECT_THAT(lines[3], testing::FieldsAre(8, 35, 50, 0, 3, 1.5, 3, 0.5));
+
+    const scratch_folder folder;
+    folder.write("list", "0 0 100 0.5 3 2 0 3 1 0\n");
+    EXPECT_THAT(folder.run("Duet -I list -T 1").err,
+                HasSubstr("\nReading input from file list\n"
+                          "m_prim = 2,  m_sec = 1,  sma = 100,  ecc = 0.5\n"));
 }
 
 TEST(Duet, takes_the_default_masses_and_distributions_from_its_help)
