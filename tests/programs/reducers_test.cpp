@@ -66,6 +66,21 @@ TEST(hist_snapshot, counts_each_binary_at_the_time_of_its_last_record)
                 HasSubstr("contact population\n" + header + "   ms 0 0 0 0   0 25 0"));
 }
 
+TEST(hist_snapshot, takes_star_1_as_the_primary_unless_star_2_is_heavier)
+{
+    // Equal masses: an ms primary with a cd, a ps primary with an ms; a star of type -1 is not
+    // counted.
+    const std::string equal_masses =
+        "6 0 100 0 1a 3 1 9 1b 12 1 9\n6 10 100 0 1a 3 1 9 1b 12 1 9\n"
+        "7 0 100 0 1a 0 1 9 1b 3 1 9\n7 10 100 0 1a 0 1 9 1b 3 1 9\n"
+        "8 0 100 0 1a -1 1 9 1b 3 1 9\n8 10 100 0 1a -1 1 9 1b 3 1 9\n";
+    const std::string report = run("hist_snapshot -t 5", equal_masses).err;
+    EXPECT_THAT(report, HasSubstr("binaries_read = 3\n     Detached population\n" + header +
+                                  "   ms 1 0 0 0   0 0 0 0 0   0 0 0 0 0 0 0   0 0 0 0 0\n"
+                                  "   cd 0 0 0 1   0 0 0 0 0   0 0 0 0 0 0 0   0 0 0 0 0\n"
+                                  "\n     Summary:\n (ps, ms)\t1\n (ms, cd)\t1\n\n"));
+}
+
 TEST(hist_birthrate, counts_each_change_of_state_once)
 {
     // Detached: 4 (ms,ms), (hd,ms), (sg,ms). In contact: 2. Single: the merger and two stars.
