@@ -189,6 +189,29 @@ TEST(Duet, records_and_reports_a_first_contact_of_both_stars)
     EXPECT_NEAR(number_after(log, "]   Porb ="), hours, 2e-3 * hours);
 }
 
+TEST(Duet, a_contact_binary_shares_an_envelope_once_a_star_leaves_the_main_sequence)
+{
+    // Two main-sequence stars in contact stay a pair; when the primary leaves the main sequence,
+    // the common envelope merges them at once.
+    const scratch_folder folder;
+    folder.output_of("Duet -M 20 -m 16 -a 15.5 -T 10 2> /dev/null");
+    const auto records = lines_of(folder.read("Duet.data"));
+    ASSERT_GE(records.size(), 4);
+    // identity, time, a, e, then type, mass and room in the lobe of each star
+    const std::vector<real> contact = numbers_in(records[1]), giant = numbers_in(records[2]),
+                            merger = numbers_in(records[3]);
+    ASSERT_EQ(contact.size(), 10);
+    ASSERT_EQ(giant.size(), 10);
+    ASSERT_EQ(merger.size(), 10);
+    EXPECT_THAT(contact, testing::ElementsAre(0, testing::Gt(0), testing::Gt(0), 0, 3, testing::_,
+                                              testing::Lt(0), 3, testing::_, testing::Lt(0)));
+    EXPECT_THAT(giant,
+                testing::ElementsAre(0, testing::Gt(contact[1]), testing::Gt(0), 0, 5, testing::_,
+                                     testing::Lt(0), 3, testing::_, testing::Lt(0)));
+    EXPECT_EQ(merger[1], giant[1]);
+    EXPECT_EQ(merger[2], 0);
+}
+
 TEST(Duet, evolves_up_to_the_latest_end_time)
 {
     EXPECT_EQ(history_of("-M 1 -m 0.5 -a 1000 -T 1e9").back().time, 1e9);
