@@ -254,9 +254,14 @@ TEST(Duet, numbers_the_distributions_in_the_order_of_its_help)
         {"-u 1 -e 0.5", "eccenctriciy distribution is Equal_ecc with value 0.5\n"},
         {"-u 2 -v 1", "eccenctriciy distribution is Power_Law with exponent 1\n"},
         {"-u 3", "eccenctriciy distribution is Thermal_Distribution\n"},
+        // A number outside the list is no distribution; it can't be drawn from (see
+        // fails_with_a_message).
+        {"-p 4", "mass-ratio distribution is Unknown_qf\n"},
+        {"-g 4", "Semi-major axis distribution is Unknown_smaf\n"},
+        {"-u 4", "eccenctriciy distribution is Unknown_eccf\n"},
     };
     for (const auto& [options, line] : cases)
-        EXPECT_THAT(output_of(concat("Duet -R -n 1 -T 1 -s 1 ", options)),
+        EXPECT_THAT(run(concat("Duet -R -n 1 -T 1 -s 1 ", options)).out,
                     HasSubstr(concat("\n    -", line)))
             << options;
     // The equal laws give every binary their value.
@@ -334,6 +339,9 @@ TEST(Duet, fails_with_a_message)
          "get_random_mass_ratio:\nunambiguous choise of Equal_q.\nUse -q option to set fixed mass "
          "ratio."},
         {"Duet -R -P Hogeveen -q 1.01", "the Hogeveen distribution gives no mass ratio above 1"},
+        {"Duet -R -g 4",
+         "real get_random_semi_major_axis:\n        parameters not properly defined."},
+        {"Duet -R -u 4", "real get_random_eccentricity:\n        parameters not properly defined."},
         {"Duet -R -p 9", "real get_random_mass_ratio:\n        parameters not properly defined."},
         {"Duet -P flat_q", "error: No proper mass-ratio distribution indicated"},
     };
