@@ -212,6 +212,22 @@ TEST(Duet, a_contact_binary_shares_an_envelope_once_a_star_leaves_the_main_seque
     EXPECT_EQ(merger[2], 0);
 }
 
+TEST(Duet, shrinks_the_orbit_of_dwarfs_too_light_to_brake_by_gravitational_waves_alone)
+{
+    // Peters: a^4 = a0^4 - (256/5) G^3 m1 m2 (m1 + m2) t / c^5, a fraction of a solar radius after
+    // 1000 Myr; nothing else takes angular momentum away.
+    const real m1 = 0.127, m2 = 0.12, a0 = 0.48, myr = 1000;
+    const real strength = std::pow(6.67e-8 * 1.989e33, 3) * 3.15e13 /
+                          (std::pow(2.9979e10, 5) * std::pow(6.96e10, 4)) * m1 * m2 * (m1 + m2);
+    const real a = std::pow(std::pow(a0, 4) - 256.0 / 5 * strength * myr, 0.25);
+    ASSERT_LT(a, 0.9 * a0);
+    const history_line last = history_of("-M 0.127 -m 0.12 -a 0.48 -T 1000").back();
+    EXPECT_EQ(last.time, myr);
+    EXPECT_NEAR(last.a, a, 2e-5 * a);
+    EXPECT_EQ(last.m1, m1);
+    EXPECT_EQ(last.m2, m2);
+}
+
 TEST(Duet, evolves_up_to_the_latest_end_time)
 {
     EXPECT_EQ(history_of("-M 1 -m 0.5 -a 1000 -T 1e9").back().time, 1e9);
