@@ -148,6 +148,19 @@ TEST(hist_findtype, writes_the_named_star_first)
     EXPECT_EQ(lines_of(output_of("hist_findtype -B contact -R", four_binaries)).size(), 4U);
 }
 
+TEST(hist_findtype, warns_of_a_name_that_means_nothing)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"-P static_star -S bin -B contact", ""},
+        {"-P dwarf", "warning: no stellar type is called \"dwarf\"\n"},
+        {"-B touching", "warning: no binary type is called \"touching\"\n"},
+    };
+    for (const auto& [options, warning] : cases)
+        EXPECT_EQ(run(concat("hist_findtype ", options), four_binaries).err,
+                  concat(warning, "Total number of binaries read: 4\n"))
+            << options;
+}
+
 TEST(hist_findtype, measures_the_window_from_the_first_star_of_the_type)
 {
     const std::string double_dwarf =
