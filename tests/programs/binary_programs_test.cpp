@@ -28,6 +28,8 @@ std::vector<history_line> history_of(const std::string& options, const std::stri
     const outcome result =
         folder.run("Duet " + options + " 2> log || { tail -40 log >&2; false; }");
     EXPECT_EQ(result.status, 0) << options << '\n' << result.err;
+    // A sound evolution reports no state that it should not have reached.
+    EXPECT_THAT(folder.read("log"), testing::Not(HasSubstr("ERROR"))) << options;
 
     std::vector<history_line> lines;
     for (const std::string& text : lines_of(folder.read("Duet.data"))) {
