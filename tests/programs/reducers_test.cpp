@@ -81,6 +81,20 @@ TEST(hist_snapshot, takes_star_1_as_the_primary_unless_star_2_is_heavier)
                                   "\n     Summary:\n (ps, ms)\t1\n (ms, cd)\t1\n\n"));
 }
 
+TEST(hist_population, summarises_pairs_up_to_the_unspecified_group)
+{
+    // Two detached binaries through 10 Myr: (ms, di) and (ps, ms). By type both pairs are listed,
+    // the disintegrated star last; by group ps is unspecified, the last group printed, and di is
+    // undefined, beyond it. Each state lasts the 5 Myr up to the census.
+    const std::string odd_pairs =
+        "6 0 100 0 1a 3 1 9 1b 20 1 9\n6 10 100 0 1a 3 1 9 1b 20 1 9\n"
+        "7 0 100 0 1a 0 1 9 1b 3 1 9\n7 10 100 0 1a 0 1 9 1b 3 1 9\n";
+    EXPECT_THAT(run("hist_snapshot -t 5", odd_pairs).err,
+                HasSubstr("\n     Summary:\n (ps, ms)\t1\n (ms, di)\t1\n\n"));
+    EXPECT_THAT(run("hist_population -t 5", odd_pairs).err,
+                HasSubstr("\n     Summary:\n (ms, unspecified)\t5\n\n"));
+}
+
 TEST(hist_birthrate, counts_each_change_of_state_once)
 {
     // Detached: 4 (ms,ms), (hd,ms), (sg,ms). In contact: 2. Single: the merger and two stars.
