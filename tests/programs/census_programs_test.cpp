@@ -56,6 +56,7 @@ TEST(colour_magnitudes, gives_the_magnitudes_of_given_stars)
     EXPECT_EQ(report_of("colour_magnitudes -T 5770", ""),
               "warning: colour_magnitudes: the first star needs -L and -T\n");
     expect_refusal("colour_magnitudes -L 1 -T 5770 -M 0", "mass must be positive");
+    expect_refusal("colour_magnitudes -L 1 -T 5770 -l 1 -t 5770 -m 0", "mass must be positive");
 }
 
 TEST(colour_magnitudes, lists_single_stars_then_groups_about_the_recorded_centre)
