@@ -230,6 +230,18 @@ TEST(Duet, shrinks_the_orbit_of_dwarfs_too_light_to_brake_by_gravitational_waves
     EXPECT_EQ(last.m2, m2);
 }
 
+TEST(Duet, hands_a_step_back_after_a_hundred_tries)
+{
+    // This donor's transfer takes more than a hundred nested steps at a time; each time the
+    // binary says so, with its state, and goes on from where it got to.
+    const scratch_folder folder;
+    const std::string log =
+        folder.run("Duet -M 12.059 -m 7.29101 -a 42.5644 -e 0.509162 -T 20").err;
+    EXPECT_THAT(log, HasSubstr("\nWARNING: recursive_binary_evolution(dt "));
+    EXPECT_EQ(number_after(log, "recursive_counter =="), 100);
+    EXPECT_EQ(lines_of(folder.read("Duet.data")).back().substr(0, 5), "0 20 ");
+}
+
 TEST(Duet, evolves_up_to_the_latest_end_time)
 {
     EXPECT_EQ(history_of("-M 1 -m 0.5 -a 1000 -T 1e9").back().time, 1e9);
