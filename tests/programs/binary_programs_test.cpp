@@ -162,6 +162,8 @@ TEST(Duet, takes_the_default_masses_and_distributions_from_its_help)
     const auto lines = history_of("-a 1000 -T 1");
     ASSERT_FALSE(lines.empty());
     EXPECT_THAT(lines.front(), testing::FieldsAre(0, 0, 1000, 0, 3, 100, 3, 0.1));
+    // One binary, its first and its last record.
+    EXPECT_EQ(history_of("-R -T 1 -s 1").size(), 2);
     EXPECT_THAT(output_of("Duet -R -T 1 -s 1"),
                 HasSubstr("\n    -Mass function is Power_Law with exponent -2.35\n"
                           "                      between 0.1 and 100\n"
