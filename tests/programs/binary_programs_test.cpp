@@ -277,6 +277,7 @@ TEST(Duet, numbers_the_distributions_in_the_order_of_its_help)
         {"-f 5", "Mass function is GdeMarchi\n"},
         {"-p 0 -q 0.5", "mass-ratio distribution is Equal_q with value 0.5\n"},
         {"-p 1", "mass-ratio distribution is Flat_q\n"},
+        {"-p 2", "mass-ratio distribution is Power_Law with exponent 0\n"},
         {"-p 2 -w 1", "mass-ratio distribution is Power_Law with exponent 1\n"},
         {"-p 3", "mass-ratio distribution is Hogeveen\n"},
         {"-g 0 -a 100 -A 100", "Semi-major axis distribution is Equal_sma with value 100\n"},
