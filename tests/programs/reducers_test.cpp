@@ -7,6 +7,7 @@
 namespace quillon {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -104,6 +105,12 @@ TEST(hist_birthrate, counts_each_change_of_state_once)
     EXPECT_THAT(report, HasSubstr(" (ms, ms)\t1\n (ms, hg)\t1\n"));
     EXPECT_NEAR(number_after(report_of("hist_birthrate -t 1000 -N 100"), "(ms, ms)"), 400.0 / 11,
                 1e-4);
+    EXPECT_THAT(report_of("hist_birthrate -t 1000 -N 100"),
+                HasSubstr("total_number_of_binaries = 11\nNormalized to 100%\n"));
+    // A total of 0 is no scaling at all.
+    const std::string unscaled = report_of("hist_birthrate -t 1000 -N 0");
+    EXPECT_THAT(unscaled, Not(HasSubstr("Normalized")));
+    EXPECT_THAT(unscaled, HasSubstr(" (ms, ms)\t4\n"));
     EXPECT_NEAR(number_after(report_of("hist_birthrate -t 500 -x 200 -c 3"), "(ms, hd)"),
                 3 * std::exp(-0.5), 1e-5);
     // The last changes, the contact and the merger of the second binary, happen at the very time
@@ -120,7 +127,8 @@ TEST(hist_population, weights_each_state_by_how_long_it_lasted)
     EXPECT_THAT(report, HasSubstr(" (ms, ms)\t1918\n (ms, gl)\t2\n (ms, dw)\t600\n"));
     EXPECT_NEAR(number_after(report_of("hist_population -t 500 -x 200 -c 3"), "(ms, ge)"),
                 600 * (std::exp(-0.5) - std::exp(-1)), 1e-3);
-    EXPECT_THAT(report_of("hist_population -N 1234"), Not(HasSubstr("nan")));
+    EXPECT_THAT(report_of("hist_population -N 1234"),
+                AllOf(HasSubstr("\nNormalized to 1.23e+03\n"), Not(HasSubstr("nan"))));
     EXPECT_EQ(run("hist_population -t 1000 -x -1", four_binaries).status, 1) << "exp(1000)";
 }
 
