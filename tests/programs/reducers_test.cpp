@@ -82,6 +82,18 @@ TEST(hist_snapshot, takes_star_1_as_the_primary_unless_star_2_is_heavier)
                                   "\n     Summary:\n (ps, ms)\t1\n (ms, cd)\t1\n\n"));
 }
 
+TEST(hist_snapshot, counts_the_straggler_of_a_disrupted_binary_among_the_disrupted_too)
+{
+    // Both stars are single; the 3 Msun one is above the turn-off.
+    const std::string disrupted =
+        "9 0 100 0 1a 3 3 9 1b 3 1 9\n9 5 100 1.5 1a 3 3 9 1b 3 1 9\n"
+        "9 2000 100 1.5 1a 3 3 9 1b 3 1 9\n";
+    EXPECT_THAT(run("hist_snapshot -t 1000", disrupted).err,
+                HasSubstr("\n      0 0 0 2   0 0 0 0 0   0 0 0 0 0 0 0   0 0 0 0 0\n"
+                          "\n     Blue straggler population (pl=merged, di=dissrupted)\n\n"
+                          "      0 1 0 0   0 0 0 0 0   0 0 0 0 0 0 0   0 0 0 0 1\n"));
+}
+
 TEST(hist_population, summarises_pairs_up_to_the_unspecified_group)
 {
     // Two detached binaries through 10 Myr: (ms, di) and (ps, ms). By type both pairs are listed,
