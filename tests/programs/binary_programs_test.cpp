@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 
 #include "physics/stellar_formulas.h"
 #include "support/reports.h"
@@ -26,6 +28,8 @@ std::vector<history_line> history_of(const std::string& options, const std::stri
     const outcome result =
         folder.run("Duet " + options + " 2> log || { tail -40 log >&2; false; }");
     EXPECT_EQ(result.status, 0) << options << '\n' << result.err;
+    // A sound evolution reports no state that it should not have reached.
+    EXPECT_THAT(folder.read("log"), testing::Not(HasSubstr("ERROR"))) << options;
 
     std::vector<history_line> lines;
     for (const std::string& text : lines_of(folder.read("Duet.data"))) {
@@ -145,6 +149,158 @@ TEST(Duet, evolves_a_list_to_the_default_end_time)
     ASSERT_EQ(lines.size(), 4);
     EXPECT_THAT(lines[1], testing::FieldsAre(7, 35, 100, 0.5, 3, 2, 3, 1));
     EXPECT_THAT(lines[3], testing::FieldsAre(8, 35, 50, 0, 3, 1.5, 3, 0.5));
+
+    const scratch_folder folder;
+    folder.write("list", "0 0 100 0.5 3 2 0 3 1 0\n");
+    EXPECT_THAT(folder.run("Duet -I list -T 1").err,
+                HasSubstr("\nReading input from file list\n"
+                          "m_prim = 2,  m_sec = 1,  sma = 100,  ecc = 0.5\n"));
+}
+
+TEST(Duet, takes_the_default_masses_and_distributions_from_its_help)
+{
+    const auto lines = history_of("-a 1000 -T 1");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.front(), testing::FieldsAre(0, 0, 1000, 0, 3, 100, 3, 0.1));
+    // One binary, its first and its last record.
+    EXPECT_EQ(history_of("-R -T 1 -s 1").size(), 2);
+    EXPECT_THAT(output_of("Duet -R -T 1 -s 1"),
+                HasSubstr("\n    -Mass function is Power_Law with exponent -2.35\n"
+                          "                      between 0.1 and 100\n"
+                          "    -mass-ratio distribution is Flat_q\n"
+                          "                      between 0 and 1\n"
+                          "    -Semi-major axis distribution is Power_Law with exponent -1\n"
+                          "                      between 0 and 1e+06\n"
+                          "    -eccenctriciy distribution is Thermal_Distribution\n"
+                          "                      between 0 and 1\n"));
+}
+
+TEST(Duet, records_and_reports_a_first_contact_of_both_stars)
+{
+    // Magnetic braking shrinks the orbit of these twins until both fill their lobes at once.
+    const scratch_folder folder;
+    const std::string log = folder.run("Duet -M 1.5 -m 1.45 -a 4 -T 30").err;
+    const std::vector<real> contact = numbers_in(lines_of(folder.read("Duet.data")).at(1));
+    ASSERT_EQ(contact.size(), 10);
+    EXPECT_LT(contact[2], 4);
+    EXPECT_THAT(contact, testing::ElementsAre(0, testing::_, testing::_, 0, 3, 1.5, testing::Lt(0),
+                                              3, 1.45, testing::Lt(0)));
+    // Kepler's third law for the separation of the record.
+    const real hours = 2 * std::numbers::pi *
+                       std::sqrt(std::pow(contact[2] * 6.96e10, 3) / (6.67e-8 * 2.95 * 1.989e33)) /
+                       3600;
+    EXPECT_THAT(log, HasSubstr("First Roche-lobe contact for:  ["));
+    EXPECT_NEAR(number_after(log, "]   Porb ="), hours, 2e-3 * hours);
+}
+
+TEST(Duet, a_contact_binary_shares_an_envelope_once_a_star_leaves_the_main_sequence)
+{
+    // Two main-sequence stars in contact stay a pair; when the primary leaves the main sequence,
+    // the common envelope merges them at once.
+    const scratch_folder folder;
+    folder.output_of("Duet -M 20 -m 16 -a 15.5 -T 10 2> /dev/null");
+    const auto records = lines_of(folder.read("Duet.data"));
+    ASSERT_GE(records.size(), 4);
+    // identity, time, a, e, then type, mass and room in the lobe of each star
+    const std::vector<real> contact = numbers_in(records[1]), giant = numbers_in(records[2]),
+                            merger = numbers_in(records[3]);
+    ASSERT_EQ(contact.size(), 10);
+    ASSERT_EQ(giant.size(), 10);
+    ASSERT_EQ(merger.size(), 10);
+    EXPECT_THAT(contact, testing::ElementsAre(0, testing::Gt(0), testing::Gt(0), 0, 3, testing::_,
+                                              testing::Lt(0), 3, testing::_, testing::Lt(0)));
+    EXPECT_THAT(giant,
+                testing::ElementsAre(0, testing::Gt(contact[1]), testing::Gt(0), 0, 5, testing::_,
+                                     testing::Lt(0), 3, testing::_, testing::Lt(0)));
+    EXPECT_EQ(merger[1], giant[1]);
+    EXPECT_EQ(merger[2], 0);
+}
+
+TEST(Duet, shrinks_the_orbit_of_dwarfs_too_light_to_brake_by_gravitational_waves_alone)
+{
+    // Peters: a^4 = a0^4 - (256/5) G^3 m1 m2 (m1 + m2) t / c^5, a fraction of a solar radius after
+    // 1000 Myr; nothing else takes angular momentum away.
+    const real m1 = 0.127, m2 = 0.12, a0 = 0.48, myr = 1000;
+    const real strength = std::pow(6.67e-8 * 1.989e33, 3) * 3.15e13 /
+                          (std::pow(2.9979e10, 5) * std::pow(6.96e10, 4)) * m1 * m2 * (m1 + m2);
+    const real a = std::pow(std::pow(a0, 4) - 256.0 / 5 * strength * myr, 0.25);
+    ASSERT_LT(a, 0.9 * a0);
+    const history_line last = history_of("-M 0.127 -m 0.12 -a 0.48 -T 1000").back();
+    EXPECT_EQ(last.time, myr);
+    EXPECT_NEAR(last.a, a, 2e-5 * a);
+    EXPECT_EQ(last.m1, m1);
+    EXPECT_EQ(last.m2, m2);
+}
+
+TEST(Duet, hands_a_step_back_after_a_hundred_tries)
+{
+    // This donor's transfer takes more than a hundred nested steps at a time; each time the
+    // binary says so, with its state, and goes on from where it got to.
+    const scratch_folder folder;
+    const std::string log =
+        folder.run("Duet -M 12.059 -m 7.29101 -a 42.5644 -e 0.509162 -T 20").err;
+    EXPECT_THAT(log, HasSubstr("\nWARNING: recursive_binary_evolution(dt "));
+    EXPECT_EQ(number_after(log, "recursive_counter =="), 100);
+    EXPECT_EQ(lines_of(folder.read("Duet.data")).back().substr(0, 5), "0 20 ");
+}
+
+TEST(Duet, evolves_up_to_the_latest_end_time)
+{
+    EXPECT_EQ(history_of("-M 1 -m 0.5 -a 1000 -T 1e9").back().time, 1e9);
+}
+
+TEST(Duet, draws_an_equal_mass_ratio_as_given_or_as_the_lowest_mass_over_the_primary)
+{
+    for (const history_line& line : history_of("-R -n 3 -P Equal_q -q 0.5 -T 1 -s 1"))
+        EXPECT_NEAR(line.m2, line.m1 / 2, 1e-5 * line.m1);
+    for (const history_line& line : history_of("-R -n 3 -P Equal_q -m 2 -T 1 -s 1"))
+        EXPECT_EQ(line.m2, 2);
+    EXPECT_THAT(output_of("Duet -R -n 1 -P Equal_q -q 0.5 -T 1 -s 1"),
+                HasSubstr("\n    -mass-ratio distribution is Equal_q with value 0.5\n"
+                          "    -Semi-major axis distribution is "));
+}
+
+TEST(Duet, draws_twins_from_a_hogeveen_law_that_starts_at_1)
+{
+    for (const history_line& line : history_of("-R -n 3 -P Hogeveen -q 1 -T 1 -s 1"))
+        EXPECT_EQ(line.m2, line.m1);
+}
+
+TEST(Duet, numbers_the_distributions_in_the_order_of_its_help)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"-f 0", "Mass function is Equal_Mass with value 0.1\n"},
+        {"-f 1", "Mass function is Power_Law with exponent -2.35\n"},
+        {"-f 2", "Mass function is Miller_Scalo\n"},
+        {"-f 3", "Mass function is Scalo\n"},
+        {"-f 4", "Mass function is Kroupa\n"},
+        {"-f 5", "Mass function is GdeMarchi\n"},
+        {"-p 0 -q 0.5", "mass-ratio distribution is Equal_q with value 0.5\n"},
+        {"-p 1", "mass-ratio distribution is Flat_q\n"},
+        {"-p 2", "mass-ratio distribution is Power_Law with exponent 0\n"},
+        {"-p 2 -w 1", "mass-ratio distribution is Power_Law with exponent 1\n"},
+        {"-p 3", "mass-ratio distribution is Hogeveen\n"},
+        {"-g 0 -a 100 -A 100", "Semi-major axis distribution is Equal_sma with value 100\n"},
+        {"-g 1", "Semi-major axis distribution is Power_Law with exponent -1\n"},
+        {"-g 2", "Semi-major axis distribution is Duquennoy_Mayor\n"},
+        {"-g 3", "Semi-major axis distribution is Eggleton\n"},
+        {"-u 1 -e 0.5", "eccenctriciy distribution is Equal_ecc with value 0.5\n"},
+        {"-u 2 -v 1", "eccenctriciy distribution is Power_Law with exponent 1\n"},
+        {"-u 3", "eccenctriciy distribution is Thermal_Distribution\n"},
+        // A number outside the list is no distribution; it can't be drawn from (see
+        // fails_with_a_message).
+        {"-p 4", "mass-ratio distribution is Unknown_qf\n"},
+        {"-g 4", "Semi-major axis distribution is Unknown_smaf\n"},
+        {"-u 4", "eccenctriciy distribution is Unknown_eccf\n"},
+    };
+    for (const auto& [options, line] : cases)
+        EXPECT_THAT(run(concat("Duet -R -n 1 -T 1 -s 1 ", options)).out,
+                    HasSubstr(concat("\n    -", line)))
+            << options;
+    // The equal laws give every binary their value.
+    for (const history_line& line : history_of("-R -n 3 -g 0 -a 100 -A 100 -u 1 -e 0.5 -T 1 -s 1"))
+        EXPECT_THAT(line, testing::FieldsAre(testing::_, testing::_, 100, 0.5, 3, testing::_, 3,
+                                             testing::_));
 }
 
 TEST(Duet, needs_the_exponent_of_a_power_law_of_eccentricities_only_to_draw_from_it)
@@ -200,6 +356,7 @@ TEST(Duet, fails_with_a_message)
         {"Duet -a 10 -e 1", "eccentricity of a binary must be below 1"},
         {"Duet -n 0", "error: gen_nodes: N > 0 required!"},
         {"Duet -a 10 -T 1e300", "end time"},
+        {"Duet -a 10 -T 1.01e9", "error: Duet: the end time is at most 1e9 Myr"},
         {"Duet -I absent", "error: couldn't read file absent"},
         {"Duet -I .", "error: couldn't read file ."},
         {"echo 0 0 9 0 3 1 0 3 1 > l; Duet -I l", "record 1 of l is incomplete"},
@@ -211,6 +368,13 @@ TEST(Duet, fails_with_a_message)
         {"Duet -R -u 2", "needs its exponent"},
         {"Duet -R -G Equal_sma -a 100", "unambiguous choise of Equal_sma."},
         {"Duet -R -U Equal_ecc", "Use -e option to set fixed eccentricity."},
+        {"Duet -R -F Kroupa -m 0 -P Equal_q",
+         "get_random_mass_ratio:\nunambiguous choise of Equal_q.\nUse -q option to set fixed mass "
+         "ratio."},
+        {"Duet -R -P Hogeveen -q 1.01", "the Hogeveen distribution gives no mass ratio above 1"},
+        {"Duet -R -g 4",
+         "real get_random_semi_major_axis:\n        parameters not properly defined."},
+        {"Duet -R -u 4", "real get_random_eccentricity:\n        parameters not properly defined."},
         {"Duet -R -p 9", "real get_random_mass_ratio:\n        parameters not properly defined."},
         {"Duet -P flat_q", "error: No proper mass-ratio distribution indicated"},
     };
@@ -231,6 +395,10 @@ TEST(period_separation, converts_both_ways)
     EXPECT_THAT(period,
                 testing::MatchesRegex(R"(.*= \(430; 2, 6\)  ===>  P = 365\.[0-9]* \[Days\]\.)"
                                       "\n"));
+    // By default 138 solar radii around 13.1 and 9.8 solar masses: Kepler's law gives 39.26 days.
+    const std::string by_default = run("period_separation").err;
+    EXPECT_THAT(by_default, testing::StartsWith("(a [Rsun]; M, m [Msun]) = (138; 13.1, 9.8)"));
+    EXPECT_NEAR(number_after(by_default, "P ="), 39.26, 0.05);
     expect_refusal("period_separation -a -1", "must not be negative");
     expect_refusal("period_separation -M 1e10 -q 1e308", "out of range");
 }

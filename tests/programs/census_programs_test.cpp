@@ -53,7 +53,10 @@ TEST(colour_magnitudes, gives_the_magnitudes_of_given_stars)
     EXPECT_EQ(number_after(report, "Secondary star:          Mv = "), single);
     EXPECT_NEAR(number_after(report, "binary:  Mv = "), single - twice_as_bright, 2e-5);
     EXPECT_EQ(lines_of(report_of("colour_magnitudes -L 1 -T 5770 -l 1", "")).size(), 3);
+    EXPECT_EQ(report_of("colour_magnitudes -T 5770", ""),
+              "warning: colour_magnitudes: the first star needs -L and -T\n");
     expect_refusal("colour_magnitudes -L 1 -T 5770 -M 0", "mass must be positive");
+    expect_refusal("colour_magnitudes -L 1 -T 5770 -l 1 -t 5770 -m 0", "mass must be positive");
 }
 
 TEST(colour_magnitudes, lists_single_stars_then_groups_about_the_recorded_centre)
@@ -196,6 +199,22 @@ TEST(binary_census, starts_each_binary_at_the_time_of_its_stars)
         EXPECT_THAT(surfaces,
                     ElementsAre(given[0], given[1], given[2], given[0], given[1], given[2]));
     }
+}
+
+TEST(binary_census, goes_on_reporting_on_stars_while_the_mass_scale_is_positive)
+{
+    // After a snapshot with stars, one without them still gets the report on stars, if it has a
+    // mass scale.
+    const auto starless = [](const char* mass_scale) {
+        return particle({.label = "root",
+                         .star_lines = concat("  mass_scale = ", mass_scale, '\n'),
+                         .daughters = particle({"1"})});
+    };
+    const std::string lit = cluster(dwarf("1"));
+    EXPECT_THAT(report_of("binary_census", lit + starless("0.5")),
+                Not(HasSubstr("No stellar evolution")));
+    EXPECT_THAT(report_of("binary_census", lit + starless("0")), HasSubstr("No stellar evolution"));
+    EXPECT_THAT(report_of("binary_census", starless("0.5")), HasSubstr("No stellar evolution"));
 }
 
 TEST(binary_census, counts_no_group_without_a_bound_orbit)

@@ -7,6 +7,7 @@
 namespace quillon {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -66,6 +67,47 @@ TEST(hist_snapshot, counts_each_binary_at_the_time_of_its_last_record)
                 HasSubstr("contact population\n" + header + "   ms 0 0 0 0   0 25 0"));
 }
 
+TEST(hist_snapshot, takes_star_1_as_the_primary_unless_star_2_is_heavier)
+{
+    // Equal masses: an ms primary with a cd, a ps primary with an ms; a star of type -1 is not
+    // counted.
+    const std::string equal_masses =
+        "6 0 100 0 1a 3 1 9 1b 12 1 9\n6 10 100 0 1a 3 1 9 1b 12 1 9\n"
+        "7 0 100 0 1a 0 1 9 1b 3 1 9\n7 10 100 0 1a 0 1 9 1b 3 1 9\n"
+        "8 0 100 0 1a -1 1 9 1b 3 1 9\n8 10 100 0 1a -1 1 9 1b 3 1 9\n";
+    const std::string report = run("hist_snapshot -t 5", equal_masses).err;
+    EXPECT_THAT(report, HasSubstr("binaries_read = 3\n     Detached population\n" + header +
+                                  "   ms 1 0 0 0   0 0 0 0 0   0 0 0 0 0 0 0   0 0 0 0 0\n"
+                                  "   cd 0 0 0 1   0 0 0 0 0   0 0 0 0 0 0 0   0 0 0 0 0\n"
+                                  "\n     Summary:\n (ps, ms)\t1\n (ms, cd)\t1\n\n"));
+}
+
+TEST(hist_snapshot, counts_the_straggler_of_a_disrupted_binary_among_the_disrupted_too)
+{
+    // Both stars are single; the 3 Msun one is above the turn-off.
+    const std::string disrupted =
+        "9 0 100 0 1a 3 3 9 1b 3 1 9\n9 5 100 1.5 1a 3 3 9 1b 3 1 9\n"
+        "9 2000 100 1.5 1a 3 3 9 1b 3 1 9\n";
+    EXPECT_THAT(run("hist_snapshot -t 1000", disrupted).err,
+                HasSubstr("\n      0 0 0 2   0 0 0 0 0   0 0 0 0 0 0 0   0 0 0 0 0\n"
+                          "\n     Blue straggler population (pl=merged, di=dissrupted)\n\n"
+                          "      0 1 0 0   0 0 0 0 0   0 0 0 0 0 0 0   0 0 0 0 1\n"));
+}
+
+TEST(hist_population, summarises_pairs_up_to_the_unspecified_group)
+{
+    // Two detached binaries through 10 Myr: (ms, di) and (ps, ms). By type both pairs are listed,
+    // the disintegrated star last; by group ps is unspecified, the last group printed, and di is
+    // undefined, beyond it. Each state lasts the 5 Myr up to the census.
+    const std::string odd_pairs =
+        "6 0 100 0 1a 3 1 9 1b 20 1 9\n6 10 100 0 1a 3 1 9 1b 20 1 9\n"
+        "7 0 100 0 1a 0 1 9 1b 3 1 9\n7 10 100 0 1a 0 1 9 1b 3 1 9\n";
+    EXPECT_THAT(run("hist_snapshot -t 5", odd_pairs).err,
+                HasSubstr("\n     Summary:\n (ps, ms)\t1\n (ms, di)\t1\n\n"));
+    EXPECT_THAT(run("hist_population -t 5", odd_pairs).err,
+                HasSubstr("\n     Summary:\n (ms, unspecified)\t5\n\n"));
+}
+
 TEST(hist_birthrate, counts_each_change_of_state_once)
 {
     // Detached: 4 (ms,ms), (hd,ms), (sg,ms). In contact: 2. Single: the merger and two stars.
@@ -75,6 +117,12 @@ TEST(hist_birthrate, counts_each_change_of_state_once)
     EXPECT_THAT(report, HasSubstr(" (ms, ms)\t1\n (ms, hg)\t1\n"));
     EXPECT_NEAR(number_after(report_of("hist_birthrate -t 1000 -N 100"), "(ms, ms)"), 400.0 / 11,
                 1e-4);
+    EXPECT_THAT(report_of("hist_birthrate -t 1000 -N 100"),
+                HasSubstr("total_number_of_binaries = 11\nNormalized to 100%\n"));
+    // A total of 0 is no scaling at all.
+    const std::string unscaled = report_of("hist_birthrate -t 1000 -N 0");
+    EXPECT_THAT(unscaled, Not(HasSubstr("Normalized")));
+    EXPECT_THAT(unscaled, HasSubstr(" (ms, ms)\t4\n"));
     EXPECT_NEAR(number_after(report_of("hist_birthrate -t 500 -x 200 -c 3"), "(ms, hd)"),
                 3 * std::exp(-0.5), 1e-5);
     // The last changes, the contact and the merger of the second binary, happen at the very time
@@ -91,7 +139,8 @@ TEST(hist_population, weights_each_state_by_how_long_it_lasted)
     EXPECT_THAT(report, HasSubstr(" (ms, ms)\t1918\n (ms, gl)\t2\n (ms, dw)\t600\n"));
     EXPECT_NEAR(number_after(report_of("hist_population -t 500 -x 200 -c 3"), "(ms, ge)"),
                 600 * (std::exp(-0.5) - std::exp(-1)), 1e-3);
-    EXPECT_THAT(report_of("hist_population -N 1234"), Not(HasSubstr("nan")));
+    EXPECT_THAT(report_of("hist_population -N 1234"),
+                AllOf(HasSubstr("\nNormalized to 1.23e+03\n"), Not(HasSubstr("nan"))));
     EXPECT_EQ(run("hist_population -t 1000 -x -1", four_binaries).status, 1) << "exp(1000)";
 }
 
@@ -133,6 +182,19 @@ TEST(hist_findtype, writes_the_named_star_first)
     EXPECT_EQ(lines_of(output_of("hist_findtype -B contact -R", four_binaries)).size(), 4U);
 }
 
+TEST(hist_findtype, warns_of_a_name_that_means_nothing)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"-P static_star -S bin -B contact", ""},
+        {"-P dwarf", "warning: no stellar type is called \"dwarf\"\n"},
+        {"-B touching", "warning: no binary type is called \"touching\"\n"},
+    };
+    for (const auto& [options, warning] : cases)
+        EXPECT_EQ(run(concat("hist_findtype ", options), four_binaries).err,
+                  concat(warning, "Total number of binaries read: 4\n"))
+            << options;
+}
+
 TEST(hist_findtype, measures_the_window_from_the_first_star_of_the_type)
 {
     const std::string double_dwarf =
@@ -146,6 +208,15 @@ TEST(hist_findtype, measures_the_window_from_the_first_star_of_the_type)
     };
     for (const auto& [options, expected] : cases)
         EXPECT_EQ(matches_of(concat("hist_findtype ", options), double_dwarf), expected) << options;
+
+    // Without -t the window is 10000 Myr, and a record just that long after is outside it.
+    const std::string long_lived =
+        "8 0 90 0 1a 3 2 9 1b 12 0.7 9\n8 9999 90 0 1a 12 0.6 9 1b 12 0.7 9\n"
+        "8 10000 90 0 1a 12 0.6 9 1b 12 0.7 9\n";
+    for (const char* command : {"hist_findtype", "hist_reduce"})
+        EXPECT_THAT(matches_of(concat(command, " -P cd -S cd"), long_lived),
+                    ElementsAre("8 9999 1b"))
+            << command;
 }
 
 TEST(hist_scenarios, lists_the_states_of_each_scenario)

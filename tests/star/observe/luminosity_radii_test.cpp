@@ -33,6 +33,15 @@ TEST(projected_radii, weighs_each_star_where_it_is)
         "     (projected along z-axis)\n    r_lagr =  1  1  3\nr_lagr = 7 8\n");
     EXPECT_THAT(run("projected_radii -a 0 -t -s", star_and_binary()).err,
                 EndsWith("=  0  0  0  0  4  4  4  12  12\n"));
+    // Light 1 at 1, 10 at 5 and 9 at 13: a half lies within 5, four fifths within 13. Fewer than
+    // two zones are the four of the default.
+    const std::pair<const char*, const char*> zones[] = {{"-n 2", "r_lagr =  5\n"},
+                                                         {"-n 5", "r_lagr =  5  5  13  13\n"},
+                                                         {"-n 1", "r_lagr =  5  5  13\n"}};
+    for (const auto& [options, radii] : zones)
+        EXPECT_THAT(run(concat("projected_radii ", options), star_and_binary()).err,
+                    EndsWith(radii))
+            << options;
     expect_refusal("projected_radii -a 3", "the axis must be");
 }
 

@@ -115,6 +115,9 @@ TEST(zone_report, prints_each_property_of_each_zone)
                     Pointwise(AgreesToThreeDigits(), {1.0, 3 * unit, inner, 2.0, 6 * unit, outer}))
             << options;
 
+    // Ten zones by default.
+    EXPECT_THAT(lines_of(run("zone_report -O 2", small_cluster()).err).back(),
+                testing::StartsWith("10 "));
     EXPECT_EQ(run("zone_report -N 2 -O 3", small_cluster()).err,
               "Equal mass per bin.\nSorted on distance to cluster center.\n\t1.5\t2\n"
               "Zone \t\tZAMS\tEarly_G\tLate_G\tHelium\tInert\tUnknown\n"
