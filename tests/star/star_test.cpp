@@ -117,5 +117,15 @@ TEST(star_chapter, missing_keys_keep_their_defaults)
     EXPECT_FATAL(extract_story_chapter(story("a line")), "extract_story_chapter: not a story");
 }
 
+TEST(star_chapter, an_age_that_is_not_positive_becomes_the_current_time)
+{
+    for (const auto& [age, expected] : {std::pair{"0", 12.5}, {"-3", 12.5}, {"0.5", 0.5}}) {
+        story chapter = create_chapter("Star");
+        append_line(&chapter, "  T_cur  =  12.5");
+        append_line(&chapter, std::string("  T_rel  =  ") + age);
+        EXPECT_EQ(extract_story_chapter(chapter).t_rel, expected) << "T_rel = " << age;
+    }
+}
+
 }  // namespace
 }  // namespace quillon
