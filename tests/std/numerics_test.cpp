@@ -132,6 +132,36 @@ TEST(mass_function, fitted_functions_have_their_medians_and_reach_rare_ranges)
     }
 }
 
+TEST(mass_function, names_and_numbers_go_both_ways_and_no_other_name_is_taken)
+{
+    const std::pair<int, const char*> names[] = {
+        {-1, "Unknown"}, {0, "Equal_Mass"}, {1, "Power_Law"}, {2, "Miller_Scalo"},
+        {3, "Scalo"},    {4, "Kroupa"},     {5, "GdeMarchi"},
+    };
+    for (const auto& [number, name] : names) {
+        EXPECT_EQ(mass_function_name(mass_function_kind{number}), name);
+        EXPECT_EQ(mass_function_from_name(name), mass_function_kind{number});
+    }
+    EXPECT_EQ(mass_function_name(mass_function_kind{6}), "Unknown");
+    for (const char* other : {"kroupa", ""})
+        EXPECT_EXIT(mass_function_from_name(other), testing::ExitedWithCode(255),
+                    testing::HasSubstr("No proper mass function indicated in assign_masses.\n"))
+            << other;
+    EXPECT_FATAL(get_random_stellar_mass(1, 2, mass_function_kind{6}, 0),
+                 "WARNING: \n        real get_random_stellar_mass:\n"
+                 "        Mass function parameters not properly defined.\n");
+}
+
+TEST(mass_function, equal_masses_take_the_lower_limit_which_must_be_given)
+{
+    using enum mass_function_kind;
+    for (const real lower : {1.0, 0.5})
+        EXPECT_EQ(get_random_stellar_mass(lower, 7, Equal_Mass, 0), lower);
+    EXPECT_FATAL(get_random_stellar_mass(0, 7, Equal_Mass, 0),
+                 "get_random_stellar_mass:\nunambiguous choise of Equal_Mass.\n"
+                 "Use -m option to set fixed stellar mass.");
+}
+
 TEST(maths, agrees_with_the_standard_library)
 {
     for (int step = -110; step <= 110; ++step) {
