@@ -102,6 +102,7 @@ TEST(frame, follows_the_precision_setting)
 {
     // The mass 1/3 in %.*g form; a setting that is not a positive integer gives 18 digits.
     const std::pair<const char*, const char*> cases[] = {
+        {"1", "0.3"},
         {"5", "0.33333"},
         {"7th", "0.3333333"},
         {"0", "0.333333333333333315"},
@@ -130,6 +131,8 @@ TEST(frame, keeps_both_streams_in_order_and_notices_lost_output)
     expect_refusal("gen_nodes -n 5000 >/dev/full", "error: cannot write standard output");
     expect_refusal("tree_print <.", "error: cannot read standard input");
     EXPECT_EQ(run("gen_nodes | tree_print 2>/dev/full").status, 1);
+    // A closed error stream asks for no reports, and so loses none.
+    EXPECT_EQ(run("gen_nodes | tree_print 2>&-").status, 0);
 }
 
 /// import_table reports its column order, then waits on the file it reads from, a pipe that stays
