@@ -182,6 +182,7 @@ TEST(frame, small_programs_print_what_they_should)
                 ContainsRegex("^0.88851294 0.59642562 0.98809463 [0-9. ]+\n([0-9.]+ ){2}\n$"));
     expect_refusal("random_between", "random_between N [S]");
     EXPECT_EQ(run("hello_test").err, "Hello\n");
+    EXPECT_EQ(run("hello_test 2>/dev/full").status, 1);
 }
 
 }  // namespace

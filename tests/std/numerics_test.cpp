@@ -188,7 +188,7 @@ TEST(numbers, are_read_as_the_c_library_reads_them)
         EXPECT_EQ(rest, end) << text;
     }
     // A text without a number counts as 0, as atoi has it.
-    for (const char* text : {" -12abc", "+3", "abc", "", "-", " "})
+    for (const char* text : {" -12abc", "+3", "+12a", "abc", "", "-", " "})
         EXPECT_EQ(leading_int(text), std::atoi(text)) << text;
     for (const char* text : {"", "1x", "nan", "1e999"}) EXPECT_FALSE(parse_real(text)) << text;
     for (const char* text : {"1.5", "3000000000"}) EXPECT_FALSE(parse_int(text)) << text;
