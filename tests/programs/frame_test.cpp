@@ -74,6 +74,15 @@ TEST(frame, asks_for_no_more_memory_than_is_left)
     };
     for (const auto& [command, count] : cases)
         expect_refusal("ulimit -v 1000000; " + command, "error: not enough memory for " + count);
+    // Below 64 MiB a request is not weighed against what is left; from there on it is. A bin
+    // takes 12 bytes, and a limit of 70 MB leaves less than either request.
+    const std::pair<const char*, const char*> near_the_small_limit[] = {
+        {"5500000", "error: not enough memory\n"},
+        {"5600000", "error: not enough memory for 5600000 items\n"},
+    };
+    for (const auto& [bins, message] : near_the_small_limit)
+        EXPECT_EQ(run(concat("ulimit -v 70000; gen_nodes -n 3 | mass_histogram -b ", bins)).err,
+                  message);
 }
 
 TEST(frame, help_has_two_levels_and_follows_the_search_path)
@@ -180,7 +189,8 @@ TEST(frame, small_programs_print_what_they_should)
 {
     EXPECT_THAT(output_of("random_between 7 7"),
                 ContainsRegex("^0.88851294 0.59642562 0.98809463 [0-9. ]+\n([0-9.]+ ){2}\n$"));
-    expect_refusal("random_between", "random_between N [S]");
+    for (const char* wrong : {"random_between", "random_between 3 7 1", "random_between x"})
+        expect_refusal(wrong, "random_between N [S] (for N throws of dice, from seed S)");
     EXPECT_EQ(run("hello_test").err, "Hello\n");
     EXPECT_EQ(run("hello_test 2>/dev/full").status, 1);
 }
