@@ -127,5 +127,15 @@ TEST(star_chapter, an_age_that_is_not_positive_becomes_the_current_time)
     }
 }
 
+TEST(star_chapter, an_empty_chapter_holds_no_star_and_nothing_else)
+{
+    const star_chapter_values values = extract_story_chapter(create_chapter("Star"));
+    EXPECT_EQ(values.type, stellar_type::not_a_star);
+    for (const real value :
+         {values.t_cur, values.t_rel, values.m_rel, values.m_env, values.m_core, values.m_cocore,
+          values.t_eff, values.l_eff, values.p_rot, values.b_fld})
+        EXPECT_EQ(value, 0);
+}
+
 }  // namespace
 }  // namespace quillon

@@ -57,5 +57,22 @@ TEST(vocabulary, classifies_familiar_stars)
     }
 }
 
+TEST(vocabulary, remnant_families_take_their_numbers)
+{
+    const auto within = [](int number, int low, int high) {
+        return number >= low && number <= high;
+    };
+    for (int number = -3; number <= 21; ++number) {
+        const stellar_type type{number};
+        EXPECT_EQ(is_white_dwarf_type(type), within(number, 12, 14)) << number;
+        EXPECT_EQ(is_ns_or_bh_type(type), within(number, 16, 19)) << number;
+        EXPECT_EQ(is_remnant_type(type), within(number, 12, 14) || within(number, 16, 19))
+            << number;
+        EXPECT_EQ(is_stripped_or_remnant_type(type),
+                  within(number, 9, 14) || within(number, 16, 20))
+            << number;
+    }
+}
+
 }  // namespace
 }  // namespace quillon
