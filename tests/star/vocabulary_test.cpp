@@ -56,10 +56,15 @@ TEST(vocabulary, classifies_familiar_stars)
             << c.type;
     }
     // Hot stars above a class's boundary but beyond its temperature limit stay dwarfs: past
-    // log T = 4.4 for class II, 4.2 for III, 4.1 for IV.
-    for (const auto& [temperature, luminosity] :
-         {std::pair{28000.0, 8e4}, {15900.0, 4590.0}, {17000.0, 3000.0}})
-        EXPECT_EQ(lum_class_name(lum_class_of(temperature, luminosity)), "V") << temperature;
+    // log T = 4.4 for class II, 4.2 for III, 4.1 for IV. A star of 8000 K and 30 Lsun lies
+    // between the boundaries of classes IV and III.
+    const struct {
+        real temperature, luminosity;
+        const char* luminosity_class;
+    } edges[] = {{28000, 8e4, "V"}, {15900, 4590, "V"}, {17000, 3000, "V"}, {8000, 30, "IV"}};
+    for (const auto& c : edges)
+        EXPECT_EQ(lum_class_name(lum_class_of(c.temperature, c.luminosity)), c.luminosity_class)
+            << c.temperature;
 }
 
 TEST(vocabulary, remnant_families_take_their_numbers)
