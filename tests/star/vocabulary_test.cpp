@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "star/binary_vocabulary.h"
 
 namespace quillon {
@@ -65,6 +67,22 @@ TEST(vocabulary, classifies_familiar_stars)
     for (const auto& c : edges)
         EXPECT_EQ(lum_class_name(lum_class_of(c.temperature, c.luminosity)), c.luminosity_class)
             << c.temperature;
+}
+
+TEST(vocabulary, each_spectral_type_starts_at_its_lowest_temperature)
+{
+    // The lowest log10 T of the types from O5 on; A0 shares its bound with B9.5 and never occurs.
+    const real lowest[] = {5.574, 4.562, 4.553, 4.544, 4.535, 4.506, 4.49,  4.418, 4.354, 4.312,
+                           4.253, 4.193, 4.164, 4.134, 4.079, 4.029, 4.0,   4.0,   3.982, 3.969,
+                           3.958, 3.936, 3.929, 3.914, 3.876, 3.86,  3.845, 3.833, 3.818, 3.804,
+                           3.793, 3.777, 3.77,  3.763, 3.748, 3.708, 3.623, 3.568, 3.477};
+    for (int type = 0; type < std::ssize(lowest); ++type) {
+        if (type == 17) continue;
+        EXPECT_EQ(spectral_type_from_temperature(std::pow(10, lowest[type] + 0.002)),
+                  spectral_type{type})
+            << type;
+    }
+    EXPECT_EQ(spectral_type_from_temperature(std::pow(10, 3.47)), spectral_type::M8);
 }
 
 TEST(vocabulary, remnant_families_take_their_numbers)
