@@ -63,6 +63,17 @@ TEST_F(star_interface, profiles_name_class_type_and_features)
     EXPECT_THAT(out.str(), testing::EndsWith("-Rlof\n    wd\n"));
 }
 
+TEST_F(star_interface, profiles_take_every_feature_of_the_star)
+{
+    const lone_star lit(newborn(1));
+    for (const special_feature feature :
+         {special_feature::emission, special_feature::disintegrated}) {
+        lit->set_special_feature(feature, true);
+        EXPECT_TRUE(make_star_profile(*lit).feature.has(feature)) << special_feature_name(feature);
+    }
+    EXPECT_THAT(printed(make_star_profile(*lit)), testing::EndsWith("ms-e-dsntgr"));
+}
+
 std::string chapter_of(const star& subject, output_mode mode = output_mode::full)
 {
     std::ostringstream out;
