@@ -74,6 +74,32 @@ TEST_F(star_interface, profiles_take_every_feature_of_the_star)
     EXPECT_THAT(printed(make_star_profile(*lit)), testing::EndsWith("ms-e-dsntgr"));
 }
 
+TEST(star_profile, stands_out_by_any_remarkable_feature_unless_disintegrated)
+{
+    using enum special_feature;
+    const struct {
+        stellar_type type;
+        std::vector<special_feature> features;
+        bool special;
+    } cases[] = {
+        {stellar_type::main_sequence, {emission}, true},
+        {stellar_type::main_sequence, {merger}, true},
+        {stellar_type::main_sequence, {blue_straggler}, true},
+        {stellar_type::main_sequence, {barium}, true},
+        {stellar_type::main_sequence, {accreting}, false},
+        {stellar_type::helium_star, {accreting}, true},
+        {stellar_type::main_sequence, {emission, disintegrated}, false},
+        {stellar_type::main_sequence, {runaway, roche_lobe_filling}, false},
+    };
+    for (const auto& c : cases) {
+        star_profile profile;
+        profile.stellar_type = c.type;
+        for (const special_feature feature : c.features) profile.feature.set(feature);
+        EXPECT_EQ(is_special_profile(profile), c.special)
+            << stellar_type_name(c.type) << ' ' << special_feature_name(c.features.front());
+    }
+}
+
 std::string chapter_of(const star& subject, output_mode mode = output_mode::full)
 {
     std::ostringstream out;
