@@ -25,6 +25,15 @@ TEST(random, gives_the_published_sequence)
     }
 }
 
+TEST(random, an_unseeded_sequence_starts_as_if_seeded_with_1)
+{
+    reset_random_sequence();
+    std::vector<real> unseeded;
+    for (int i = 0; i < 40; ++i) unseeded.push_back(random_between(0, 1));
+    seed_random_between(1, 0);
+    for (const real draw : unseeded) EXPECT_EQ(random_between(0, 1), draw);
+}
+
 TEST(random, minimal_standard_generator_shuffles_the_standard_sequence)
 {
     std::minstd_rand0 standard(5);
