@@ -189,6 +189,8 @@ TEST(frame, small_programs_print_what_they_should)
 {
     EXPECT_THAT(output_of("random_between 7 7"),
                 ContainsRegex("^0.88851294 0.59642562 0.98809463 [0-9. ]+\n([0-9.]+ ){2}\n$"));
+    // Without a seed the clock gives one.
+    EXPECT_THAT(output_of("random_between 3"), ContainsRegex("^([0-9.]+ ){3}\n$"));
     for (const char* wrong : {"random_between", "random_between 3 7 1", "random_between x"})
         expect_refusal(wrong, "random_between N [S] (for N throws of dice, from seed S)");
     EXPECT_EQ(run("hello_test").err, "Hello\n");
