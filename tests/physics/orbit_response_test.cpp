@@ -17,5 +17,15 @@ TEST(orbit_response, has_the_textbook_limits)
                 widening_by_reemission({3, 1}, {2, 1}, 1, 1e-20), 1e-12);
 }
 
+TEST(orbit_response, follows_the_angular_momentum_that_leaves_and_the_envelope_that_is_unbound)
+{
+    // Mass that leaves with 3 times the specific angular momentum of the orbit: a ~ M^(1 + 2 3).
+    EXPECT_DOUBLE_EQ(widening_by_mass_loss(4, 3), 0.13348388671875);
+    EXPECT_DOUBLE_EQ(widening_by_transfer({3, 1}, {2, 1.5}), 0.39269590377807617);
+    // An envelope of 1 Msun unbound by a companion of 2 Msun from half the orbit, with
+    // alpha lambda = 4 times 0.5: the core's share of 0.8 shrinks by 1 + 2 / 2.
+    EXPECT_DOUBLE_EQ(widening_by_spiral_in(0.8, 1, 0.5, 2), 0.4);
+}
+
 }  // namespace
 }  // namespace quillon

@@ -48,6 +48,22 @@ TEST(stellar_formulas, timescales_winds_and_limits_of_a_star_of_2_msun_and_3_rsu
     EXPECT_NEAR(eddington_limit(3, 0.5), 1566, 1e-6);
 }
 
+TEST(stellar_formulas, the_radius_follows_from_luminosity_and_temperature)
+{
+    // R = sqrt(1130 L) / (T / 1000 K)^2; no light or no temperature gives no radius.
+    const struct {
+        real luminosity, temperature, radius;
+    } cases[] = {{1, 5770, 1.009688931512221},
+                 {100, 10000, 3.361547262794322},
+                 {0, 5770, 0},
+                 {-1, 5770, 0},
+                 {1, 0, 0},
+                 {1, -5770, 0}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(radius_from_light(c.luminosity, c.temperature), c.radius, 1e-12)
+            << c.luminosity << ' ' << c.temperature;
+}
+
 TEST(stellar_formulas, mass_fits_hold_their_ends_outside_1_to_10_msun)
 {
     const struct {

@@ -74,6 +74,15 @@ TEST(frame, asks_for_no_more_memory_than_is_left)
     };
     for (const auto& [command, count] : cases)
         expect_refusal("ulimit -v 1000000; " + command, "error: not enough memory for " + count);
+    // Below 64 MiB a request is not weighed against what is left; from there on it is. A bin
+    // takes 12 bytes, and a limit of 70 MB leaves less than either request.
+    const std::pair<const char*, const char*> near_the_small_limit[] = {
+        {"5500000", "error: not enough memory\n"},
+        {"5600000", "error: not enough memory for 5600000 items\n"},
+    };
+    for (const auto& [bins, message] : near_the_small_limit)
+        EXPECT_EQ(run(concat("ulimit -v 70000; gen_nodes -n 3 | mass_histogram -b ", bins)).err,
+                  message);
 }
 
 TEST(frame, help_has_two_levels_and_follows_the_search_path)
@@ -102,6 +111,7 @@ TEST(frame, follows_the_precision_setting)
 {
     // The mass 1/3 in %.*g form; a setting that is not a positive integer gives 18 digits.
     const std::pair<const char*, const char*> cases[] = {
+        {"1", "0.3"},
         {"5", "0.33333"},
         {"7th", "0.3333333"},
         {"0", "0.333333333333333315"},
@@ -130,6 +140,8 @@ TEST(frame, keeps_both_streams_in_order_and_notices_lost_output)
     expect_refusal("gen_nodes -n 5000 >/dev/full", "error: cannot write standard output");
     expect_refusal("tree_print <.", "error: cannot read standard input");
     EXPECT_EQ(run("gen_nodes | tree_print 2>/dev/full").status, 1);
+    // A closed error stream asks for no reports, and so loses none.
+    EXPECT_EQ(run("gen_nodes | tree_print 2>&-").status, 0);
 }
 
 /// import_table reports its column order, then waits on the file it reads from, a pipe that stays
@@ -177,8 +189,12 @@ TEST(frame, small_programs_print_what_they_should)
 {
     EXPECT_THAT(output_of("random_between 7 7"),
                 ContainsRegex("^0.88851294 0.59642562 0.98809463 [0-9. ]+\n([0-9.]+ ){2}\n$"));
-    expect_refusal("random_between", "random_between N [S]");
+    // Without a seed the clock gives one.
+    EXPECT_THAT(output_of("random_between 3"), ContainsRegex("^([0-9.]+ ){3}\n$"));
+    for (const char* wrong : {"random_between", "random_between 3 7 1", "random_between x"})
+        expect_refusal(wrong, "random_between N [S] (for N throws of dice, from seed S)");
     EXPECT_EQ(run("hello_test").err, "Hello\n");
+    EXPECT_EQ(run("hello_test 2>/dev/full").status, 1);
 }
 
 }  // namespace

@@ -208,6 +208,13 @@ TEST(evolve_star_set_program, random_ages_pass_the_lost_mass_to_the_nodes)
     EXPECT_NEAR(remnants, 20, 9);
 }
 
+TEST(evolve_one_star_program, leaves_the_main_sequence_as_a_hyper_giant_from_25_msun)
+{
+    for (const auto& [mass, change] : {std::pair{"25", "main_sequence_to_hyper_giant"},
+                                       {"24.99", "main_sequence_to_hertzsprung_gap"}})
+        EXPECT_THAT(run(concat("evolve_one_star -t 6 -M ", mass)).err, HasSubstr(change)) << mass;
+}
+
 TEST(evolve_one_star_program, prints_each_change_each_output_and_a_summary)
 {
     const outcome life = run("evolve_one_star -M 5 -t 30000 -n 3");

@@ -1,6 +1,9 @@
 #include "star/record_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "std/errors.h"
 #include "support/reports.h"
@@ -79,6 +82,17 @@ TEST(record_file, reports_and_remembers_lost_records)
     EXPECT_TRUE(batch.has_lost_records("/dev/full"));
     EXPECT_THAT(errors.text(), HasSubstr("error: couldn't create file missing/folder\n"));
     EXPECT_THAT(errors.text(), HasSubstr("error: couldn't write file /dev/full"));
+}
+
+TEST(record_file, may_take_the_place_of_a_closed_standard_input)
+{
+    const working_folder folder;
+    const auto append_without_input = [&] {
+        ::close(STDIN_FILENO);
+        append("no_input", "line\n");
+        std::exit(folder.read("no_input") == "line\n" ? 0 : 2);
+    };
+    EXPECT_EXIT(append_without_input(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -63,6 +63,43 @@ TEST_F(star_interface, profiles_name_class_type_and_features)
     EXPECT_THAT(out.str(), testing::EndsWith("-Rlof\n    wd\n"));
 }
 
+TEST_F(star_interface, profiles_take_every_feature_of_the_star)
+{
+    const lone_star lit(newborn(1));
+    for (const special_feature feature :
+         {special_feature::emission, special_feature::disintegrated}) {
+        lit->set_special_feature(feature, true);
+        EXPECT_TRUE(make_star_profile(*lit).feature.has(feature)) << special_feature_name(feature);
+    }
+    EXPECT_THAT(printed(make_star_profile(*lit)), testing::EndsWith("ms-e-dsntgr"));
+}
+
+TEST(star_profile, stands_out_by_any_remarkable_feature_unless_disintegrated)
+{
+    using enum special_feature;
+    const struct {
+        stellar_type type;
+        std::vector<special_feature> features;
+        bool special;
+    } cases[] = {
+        {stellar_type::main_sequence, {emission}, true},
+        {stellar_type::main_sequence, {merger}, true},
+        {stellar_type::main_sequence, {blue_straggler}, true},
+        {stellar_type::main_sequence, {barium}, true},
+        {stellar_type::main_sequence, {accreting}, false},
+        {stellar_type::helium_star, {accreting}, true},
+        {stellar_type::main_sequence, {emission, disintegrated}, false},
+        {stellar_type::main_sequence, {runaway, roche_lobe_filling}, false},
+    };
+    for (const auto& c : cases) {
+        star_profile profile;
+        profile.stellar_type = c.type;
+        for (const special_feature feature : c.features) profile.feature.set(feature);
+        EXPECT_EQ(is_special_profile(profile), c.special)
+            << stellar_type_name(c.type) << ' ' << special_feature_name(c.features.front());
+    }
+}
+
 std::string chapter_of(const star& subject, output_mode mode = output_mode::full)
 {
     std::ostringstream out;
@@ -115,6 +152,26 @@ TEST(star_chapter, missing_keys_keep_their_defaults)
     EXPECT_EQ(values.m_rel, 3);
     EXPECT_EQ(values.t_rel, 12.5);
     EXPECT_FATAL(extract_story_chapter(story("a line")), "extract_story_chapter: not a story");
+}
+
+TEST(star_chapter, an_age_that_is_not_positive_becomes_the_current_time)
+{
+    for (const auto& [age, expected] : {std::pair{"0", 12.5}, {"-3", 12.5}, {"0.5", 0.5}}) {
+        story chapter = create_chapter("Star");
+        append_line(&chapter, "  T_cur  =  12.5");
+        append_line(&chapter, std::string("  T_rel  =  ") + age);
+        EXPECT_EQ(extract_story_chapter(chapter).t_rel, expected) << "T_rel = " << age;
+    }
+}
+
+TEST(star_chapter, an_empty_chapter_holds_no_star_and_nothing_else)
+{
+    const star_chapter_values values = extract_story_chapter(create_chapter("Star"));
+    EXPECT_EQ(values.type, stellar_type::not_a_star);
+    for (const real value :
+         {values.t_cur, values.t_rel, values.m_rel, values.m_env, values.m_core, values.m_cocore,
+          values.t_eff, values.l_eff, values.p_rot, values.b_fld})
+        EXPECT_EQ(value, 0);
 }
 
 }  // namespace

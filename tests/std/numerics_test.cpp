@@ -25,6 +25,15 @@ TEST(random, gives_the_published_sequence)
     }
 }
 
+TEST(random, an_unseeded_sequence_starts_as_if_seeded_with_1)
+{
+    reset_random_sequence();
+    std::vector<real> unseeded;
+    for (int i = 0; i < 40; ++i) unseeded.push_back(random_between(0, 1));
+    seed_random_between(1, 0);
+    for (const real draw : unseeded) EXPECT_EQ(random_between(0, 1), draw);
+}
+
 TEST(random, minimal_standard_generator_shuffles_the_standard_sequence)
 {
     std::minstd_rand0 standard(5);
@@ -132,6 +141,36 @@ TEST(mass_function, fitted_functions_have_their_medians_and_reach_rare_ranges)
     }
 }
 
+TEST(mass_function, names_and_numbers_go_both_ways_and_no_other_name_is_taken)
+{
+    const std::pair<int, const char*> names[] = {
+        {-1, "Unknown"}, {0, "Equal_Mass"}, {1, "Power_Law"}, {2, "Miller_Scalo"},
+        {3, "Scalo"},    {4, "Kroupa"},     {5, "GdeMarchi"},
+    };
+    for (const auto& [number, name] : names) {
+        EXPECT_EQ(mass_function_name(mass_function_kind{number}), name);
+        EXPECT_EQ(mass_function_from_name(name), mass_function_kind{number});
+    }
+    EXPECT_EQ(mass_function_name(mass_function_kind{6}), "Unknown");
+    for (const char* other : {"kroupa", ""})
+        EXPECT_EXIT(mass_function_from_name(other), testing::ExitedWithCode(255),
+                    testing::HasSubstr("No proper mass function indicated in assign_masses.\n"))
+            << other;
+    EXPECT_FATAL(get_random_stellar_mass(1, 2, mass_function_kind{6}, 0),
+                 "WARNING: \n        real get_random_stellar_mass:\n"
+                 "        Mass function parameters not properly defined.\n");
+}
+
+TEST(mass_function, equal_masses_take_the_lower_limit_which_must_be_given)
+{
+    using enum mass_function_kind;
+    for (const real lower : {1.0, 0.5})
+        EXPECT_EQ(get_random_stellar_mass(lower, 7, Equal_Mass, 0), lower);
+    EXPECT_FATAL(get_random_stellar_mass(0, 7, Equal_Mass, 0),
+                 "get_random_stellar_mass:\nunambiguous choise of Equal_Mass.\n"
+                 "Use -m option to set fixed stellar mass.");
+}
+
 TEST(maths, agrees_with_the_standard_library)
 {
     for (int step = -110; step <= 110; ++step) {
@@ -158,7 +197,7 @@ TEST(numbers, are_read_as_the_c_library_reads_them)
         EXPECT_EQ(rest, end) << text;
     }
     // A text without a number counts as 0, as atoi has it.
-    for (const char* text : {" -12abc", "+3", "abc", "", "-", " "})
+    for (const char* text : {" -12abc", "+3", "+12a", "abc", "", "-", " "})
         EXPECT_EQ(leading_int(text), std::atoi(text)) << text;
     for (const char* text : {"", "1x", "nan", "1e999"}) EXPECT_FALSE(parse_real(text)) << text;
     for (const char* text : {"1.5", "3000000000"}) EXPECT_FALSE(parse_int(text)) << text;

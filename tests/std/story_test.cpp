@@ -45,6 +45,29 @@ TEST(story, refuses_malformed_text)
     EXPECT_FATAL(story_from(nested), "nested more than");
 }
 
+TEST(story, takes_chapters_nested_to_the_deepest_allowed_and_no_deeper)
+{
+    const auto nested = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += "(A\n";
+        for (int i = 0; i < count; ++i) text += ")A\n";
+        return text;
+    };
+    // The outermost chapter lies at depth 0.
+    EXPECT_EQ(text_of(story_from(nested(max_nesting_depth + 1))), nested(max_nesting_depth + 1));
+    EXPECT_FATAL(story_from(nested(max_nesting_depth + 2)), "nested more than");
+}
+
+TEST(story, input_that_ends_amid_a_closing_line_ends_before_the_chapter)
+{
+    // Only a closing line cut after the title's first letter, as the last of the input, is taken
+    // for the end of the input; any other closing line must match.
+    for (const char* text : {"(Log\n)L", "(Log\nx\n)L"})
+        EXPECT_FATAL(story_from(text), "new_line == NULL before end of chapter") << text;
+    for (const char* text : {"(Log\n)L\n", "(Log\n)X", "(Log\n)Lo"})
+        EXPECT_FATAL(story_from(text), "differs from opening title") << text;
+}
+
 TEST(story, free_text_can_always_be_read_back)
 {
     std::string words;
