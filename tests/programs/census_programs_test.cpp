@@ -117,6 +117,11 @@ TEST(star_census, counts_masses_and_types_by_zone)
     EXPECT_LT(report.find("star#  22      100  ("), report.find("star#  21      15  ("));
     EXPECT_THAT(report, AllOf(HasSubstr("star#  21"), Not(HasSubstr("star#  23")),
                               Not(HasSubstr("(Multiple)"))));
+
+    // A star of just the 10 Msun limit is massive; one a little lighter is not.
+    const std::string limit =
+        report_of("star_census", cluster(dwarf("25", 10) + dwarf("26", 9.99)));
+    EXPECT_THAT(limit, AllOf(HasSubstr("star#  25      10  ("), Not(HasSubstr("star#  26"))));
 }
 
 TEST(census_programs, report_only_on_stars_and_pass_snapshots_on_when_asked)

@@ -61,6 +61,7 @@ TEST(scene_render, chooses_and_numbers_the_frames)
     } cases[] = {
         {"", {"0001", "0002", "0003", "0004", "0005"}, {"1", "2", "3", "4", "5"}},
         {"-N 4 -s 1 -n 6", {"0007", "0008"}, {"1", "3"}},
+        {"-N 1", {"0001"}, {"1"}},
         {"-N 2 -s 2", {"0001"}, {"1"}},
         {"-N 5 -s 1", {"0001", "0002", "0003"}, {"1", "3", "5"}},
         {"-S 3", {"0004", "0005"}, {"4", "5"}},
@@ -95,6 +96,31 @@ TEST(scene_render, writes_the_encoder_file_and_goes_on_without_it)
     EXPECT_THAT(result.err, HasSubstr("error: couldn't create file keep\n"));
     EXPECT_THAT(result.out, HasSubstr("single_star"));
     EXPECT_EQ(result.status, 0);
+}
+
+TEST(scene_render, looks_ahead_five_units_from_a_free_camera)
+{
+    const struct {
+        const char* options;
+        std::vector<std::string> lines;
+        bool blurred;
+    } cases[] = {
+        {"", {"  assumed_gamma 2.2", "   look_at  <0.0, 0.0, -5>", "   blur_samples 10"}, false},
+        {"-a 0", {"   look_at  <0.0, 0.0, -5>"}, false},
+        {"-a 0.5 -b 3 -g 1.5 -Z -2 -z -2",
+         {"  assumed_gamma 1.5", "   look_at  <0.0, 0.0, 3>", "   blur_samples 3",
+          "   focal_point <0, 0, 3>", "   aperture 0.5"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const std::string scene = output_of(concat("scene_render ", c.options), stream_of(1));
+        const auto lines = lines_of(scene);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(std::ranges::find(lines, line), lines.end()) << line;
+        EXPECT_EQ(scene.find("aperture") != std::string::npos, c.blurred);
+        EXPECT_EQ(scene.find("focal_point") != std::string::npos, c.blurred);
+    }
 }
 
 TEST(scene_render, moves_the_camera_or_lets_it_ride_with_a_star)
@@ -134,6 +160,8 @@ TEST(scene_render, draws_stars_by_their_light_and_type)
     EXPECT_THAT(objects(visual, "Accretion_Disc"), ElementsAre(near({0.141421, 0, 0, 0})));
     EXPECT_THAT(objects(visual, "KStar"), ElementsAre(near({cube(0.375) * 8, 1, 2, 3})));
     EXPECT_THAT(objects(visual, "OStar"), IsEmpty());
+    // At a size scale of 0 every object would vanish, so none is written.
+    EXPECT_THAT(matches(output_of("scene_render -L 0", menagerie), "(object \\{)"), IsEmpty());
 
     const auto remnants = objects(output_of("scene_render -F X", menagerie), "single_star");
     ASSERT_EQ(remnants.size(), 3);
