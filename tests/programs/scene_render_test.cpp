@@ -191,6 +191,20 @@ TEST(scene_render, draws_stars_by_their_light_and_type)
                             "single_star"),
                     ElementsAre(near(look, 0.005)))
             << filter;
+
+    // Stripped stars shine in that shade of green, and a Thorne-Zytkow object in pure red.
+    const real shade = by_v[0];
+    const std::pair<const char*, vec3> tints[] = {{"carbon_star", {0, shade, 0}},
+                                                  {"helium_star", {0, shade, 0}},
+                                                  {"helium_giant", {0, shade, 0}},
+                                                  {"helium_dwarf", {shade, 0, 0}},
+                                                  {"thorne_zytkow", {1, 0, 0}}};
+    for (const auto& [type, tint] : tints)
+        EXPECT_THAT(objects(output_of("scene_render -L 10 -F R",
+                                      cluster(particle({"1", 1, {}, {}, star_lines(type, 1)}))),
+                            "single_star"),
+                    ElementsAre(near({tint.x, tint.y, tint.z, by_v[3], 0, 0, 0}, 0.005)))
+            << type;
 }
 
 TEST(scene_render, keeps_the_scene_whole_for_particles_without_stars)
