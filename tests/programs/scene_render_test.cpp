@@ -156,6 +156,18 @@ TEST(scene_render, draws_stars_by_their_light_and_type)
                      0.005));
     EXPECT_THAT(objects(visual, "Red_Sphere").at(0), near({1 - 3.761176 / 4.78, 1. / 7, 0}));
     EXPECT_EQ(objects(visual, "Red_Sphere").size(), 3);
+    EXPECT_THAT(objects(visual, "Stellar_HRD"), ElementsAre(near({0.5, -1, -8})));
+    // The diagram spans luminosities from 0.1 to 1e6 Lsun and log T_eff from 4.78 (to the last
+    // digit) down to 0, without its edges.
+    const auto on_edge = [](real luminosity, const std::string& temperature) {
+        std::string lines = star_lines("main_sequence", 1, luminosity);
+        lines.replace(lines.find("5770"), 4, temperature);
+        return particle({"1", 1, {}, {}, lines});
+    };
+    const std::string edges = on_edge(0.1, "5770") + on_edge(1e6, "5770") + on_edge(1, "1") +
+                              on_edge(1, "60255.95860743581") + on_edge(1, "5770");
+    EXPECT_THAT(objects(output_of("scene_render -h", cluster(edges)), "Red_Sphere"),
+                ElementsAre(near({1 - 3.761176 / 4.78, 1. / 7, 0})));
     EXPECT_THAT(objects(visual, "Pl_Nebula"), ElementsAre(near({1.5, 0, 0, 0})));
     EXPECT_THAT(objects(visual, "Accretion_Disc"), ElementsAre(near({0.141421, 0, 0, 0})));
     EXPECT_THAT(objects(visual, "KStar"), ElementsAre(near({cube(0.375) * 8, 1, 2, 3})));
@@ -207,13 +219,81 @@ TEST(scene_render, draws_stars_by_their_light_and_type)
             << type;
 }
 
+TEST(scene_render, lights_nebulae_and_flashes_until_their_ends)
+{
+    // A remnant shows a nebula of (age + 0.5) s for its first Myr.
+    const auto nebulae = [](real age) {
+        return objects(
+            output_of(
+                "scene_render -L 2",
+                cluster(particle({"1", 1, {}, {}, star_lines("carbon_dwarf", 1, 1, 5770, age)}))),
+            "Pl_Nebula");
+    };
+    EXPECT_THAT(nebulae(1), ElementsAre(near({3, 0, 0, 0})));
+    EXPECT_THAT(nebulae(1.01), IsEmpty());
+
+    // A collision flashes at the moment it happens with the scale (0.125 x 5)^3 x 4 s.
+    const outcome merger = run("scene_render", cluster(dwarf("6a+6b", 1, {1, 2, 3}), 15.9929));
+    EXPECT_THAT(objects(merger.out, "KStar"), ElementsAre(near({cube(0.625) * 4, 1, 2, 3})));
+    EXPECT_THAT(merger.err, HasSubstr("Adding collision at time = 15.9929\n"
+                                      "object { OStar scale 0.97656"));
+    const std::pair<const char*, real> collisions[] = {
+        {"255a+255b", 2.37956},   {"576a+576b", 3.79467}, {"463a+463b", 8.01511},
+        {"1747a+1747b", 8.97172}, {"1a+218b", 9.21207},   {"1b<+2>", 14.0345},
+        {"1a<+2>", 14.6999},      {"6a+6b", 15.9929},     {"1b<+3>", 22.9681},
+        {"14a+14b", 34.916}};
+    std::string stream;
+    for (const auto& [name, time] : collisions) stream += cluster(dwarf(name), time);
+    const std::string flashes = output_of("scene_render", stream);
+    EXPECT_THAT(matches(flashes, "object \\{ (\\w+Star scale 0.976562) translate"),
+                ElementsAre("KStar scale 0.976562", "KStar scale 0.976562", "KStar scale 0.976562",
+                            "KStar scale 0.976562", "OStar scale 0.976562", "OStar scale 0.976562",
+                            "OStar scale 0.976562", "KStar scale 0.976562", "OStar scale 0.976562",
+                            "OStar scale 0.976562"));
+    EXPECT_THAT(objects(output_of("scene_render", cluster(dwarf("6a+6b"), 15.99)), "KStar"),
+                IsEmpty());
+}
+
+TEST(scene_render, reports_its_progress_and_what_it_lacks)
+{
+    EXPECT_EQ(run("scene_render -S 1 -s 1 -N 3", stream_of(5)).err,
+              " skipping snapshot 0\n reading snapshot 1, and 1 done.\nPrint STARS\n"
+              " skipping snapshot 2\n reading snapshot 2, and 3 done.\nPrint STARS\n");
+
+    // Scenes are drawn about the origin, but a stale centre is still reported.
+    const std::string stale_centres = cluster(dwarf("1", 1, {1, 0, 0}), 2,
+                                              "  density_center_time = 1\n  density_center_pos = 1 "
+                                              "0 0\n  com_time = 1\n  com_pos = 1 0 0\n");
+    const outcome stale = run("scene_render", stale_centres);
+    EXPECT_THAT(stale.err,
+                HasSubstr("warning: scene_render: neglecting out-of-date density center\n"
+                          "warning: shell_radii: neglecting out-of-date center of mass\n"));
+    const std::vector<real> drawn = objects(stale.out, "single_star").at(0);
+    EXPECT_THAT(std::vector(drawn.end() - 3, drawn.end()), ElementsAre(1, 0, 0));
+
+    const std::string unscaled = particle({.label = "root", .daughters = dwarf("1")});
+    const outcome bare = run("scene_render", unscaled);
+    EXPECT_THAT(
+        bare.err,
+        HasSubstr("No stellar evolution scaling present\nContinue with node prescription\n"));
+    EXPECT_THAT(bare.out, HasSubstr("object { single_star"));
+}
+
 TEST(scene_render, keeps_the_scene_whole_for_particles_without_stars)
 {
     const std::string members = particle({"1", 4, {1, 0, 0}}) + particle({"2", 0});
+    // A particle's size, the square root of its mass, shrinks by a fifth of it for each unit of
+    // time from 20 to 25, and keeps half of it from then on.
+    for (const auto& [time, size] : {std::pair{20.0, 2.0}, {22.5, 2 / 1.5}, {25, 1}, {30, 1}}) {
+        const std::string pair =
+            cluster(particle({.label = "p", .pos = {2, 1, 0}, .daughters = members}), time);
+        EXPECT_THAT(objects(output_of("scene_render -B", pair), "simple_star"),
+                    ElementsAre(near({1, 1, 1, size, 3, 1, 0})))
+            << time;
+    }
+    EXPECT_THAT(output_of("scene_render -B", cluster("")), HasSubstr("\n//            (none)\n"));
     const std::string pair =
         cluster(particle({.label = "p", .pos = {2, 1, 0}, .daughters = members}), 22.5);
-    EXPECT_THAT(objects(output_of("scene_render -B", pair), "simple_star"),
-                ElementsAre(near({1, 1, 1, 2 / 1.5, 3, 1, 0})));
 
     const outcome result = run("scene_render -h", pair);
     EXPECT_THAT(result.err, HasSubstr("No stellar information found for: 2"));
