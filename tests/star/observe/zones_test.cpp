@@ -119,6 +119,12 @@ TEST(zone_report, prints_each_property_of_each_zone)
               "Equal mass per bin.\nSorted on distance to cluster center.\n\t1.5\t2\n"
               "Zone \t\tZAMS\tEarly_G\tLate_G\tHelium\tInert\tUnknown\n"
               "1 3 \t1\t0\t0\t0\t0\t0\t1\t0\t\n2 6 \t0\t1\t0\t0\t1\t0\t0\t0\t\n");
+    // The time announced before the zones is never negative.
+    for (const auto& [time, announced] : {std::pair{"0.5", "\n\t0.5\t2\n"}, {"-2", "\n\t0\t2\n"}}) {
+        std::string snapshot = small_cluster();
+        snapshot.replace(snapshot.find("1.5\n"), 3, time);
+        EXPECT_THAT(run("zone_report -N 2 -O 2", snapshot).err, HasSubstr(announced)) << time;
+    }
 }
 
 TEST(zone_report, zones_follow_the_criterion_and_the_luminosity_limit)
@@ -131,6 +137,9 @@ TEST(zone_report, zones_follow_the_criterion_and_the_luminosity_limit)
          "rm_1 = 1.000000\nrm_2 = 1.000000\nrm_3 = 1.000000\nrm_4 = 2.000000\n"
          "rm_5 = 2.000000\nrm_6 = 3.000000\nrm_7 = 5.000000\nrm_8 = 6.000000\n)Log"},
         {"-l 1e9 -N 2", "rm_1 = 0.000000\nrm_2 = 0.000000\n)Log"},
+        {"-N 8",
+         "rm_1 = 1.000000\nrm_2 = 2.000000\nrm_3 = 3.000000\nrm_4 = 3.000000\n"
+         "rm_5 = 4.000000\nrm_6 = 5.000000\nrm_7 = 6.000000\nrm_8 = 6.000000\n)Log"},
     };
     for (const auto& [options, log] : cases)
         EXPECT_THAT(output_of(concat("zone_report -o ", options), small_cluster()), HasSubstr(log));
