@@ -124,6 +124,18 @@ TEST(star_census, counts_masses_and_types_by_zone)
     EXPECT_THAT(limit, AllOf(HasSubstr("star#  25      10  ("), Not(HasSubstr("star#  26"))));
 }
 
+TEST(star_census, lists_a_thorne_zytkow_object_among_the_compact_stars_without_counting_it)
+{
+    const std::string report = report_of(
+        "star_census",
+        cluster(particle({"3", 15, {}, {}, star_lines("thorne_zytkow", 15, 1e4, 4000)}) +
+                    particle({"4", 1.4, {}, {}, star_lines("neutron_star", 1.4, 0.01, 1e6)}),
+                10));
+    EXPECT_THAT(report,
+                testing::ContainsRegex("\n    3 is thorne_zytkow \\(M =15, Reff = [0-9.]+, "
+                                       "L = 10000\\) \n        Number of compact stars = 1\n"));
+}
+
 TEST(census_programs, report_only_on_stars_and_pass_snapshots_on_when_asked)
 {
     const std::string bare = cluster(particle({"1"})), lit = cluster(dwarf("1"));
