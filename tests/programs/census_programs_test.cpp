@@ -127,10 +127,13 @@ TEST(star_census, counts_masses_and_types_by_zone)
     EXPECT_THAT(report, AllOf(HasSubstr("star#  21"), Not(HasSubstr("star#  23")),
                               Not(HasSubstr("(Multiple)"))));
 
-    // A star of just the 10 Msun limit is massive; one a little lighter is not.
+    // A star of just the 10 Msun limit is massive; one a little lighter is not. Yet neither is
+    // counted as heavier than 10 Msun in its zone.
     const std::string limit =
-        report_of("star_census", cluster(dwarf("25", 10) + dwarf("26", 9.99)));
+        report_of("star_census", cluster(dwarf("25", 10) + dwarf("26", 9.99), 0,
+                                         "  n_lagr = 1\n  r_lagr = 5\n  lagr_pos = 0 0 0\n"));
     EXPECT_THAT(limit, AllOf(HasSubstr("star#  25      10  ("), Not(HasSubstr("star#  26"))));
+    EXPECT_THAT(row_after(limit, "M(tot)", 1), ElementsAre(0, 19.99, 2, 2, 2, 0));
 }
 
 TEST(star_census, lists_a_thorne_zytkow_object_among_the_compact_stars_without_counting_it)
