@@ -279,6 +279,20 @@ TEST(zone_table, measures_motion_about_a_moving_centre)
     with_escaper.insert(with_escaper.rfind(")Particle"), escaper);
     EXPECT_THAT(lines_of(run("zone_report -S 1 -C 0 -N 3 -O 2", with_escaper).err),
                 Contains(testing::StartsWith("19 1 20 4.9")));
+
+    // The escaper's share of the squared densities is small: the first estimate of the velocity
+    // moves by some 1.05e-7 of its speed. A change of more than 0.01 takes a second pass.
+    for (const auto& [speed, passes] : {std::pair{97143.0, 2}, {93333.0, 1}}) {
+        std::string input = moving_shells(center, drift);
+        input.insert(input.rfind(")Particle"),
+                     dwarf("19", 1, center + vec3{20, 0, 0}, drift + vec3{0, speed, 0}));
+        const std::string report = run("zone_report -S 1 -C 0 -N 3 -O 2", input).err;
+        int found = 0;
+        for (std::size_t at = report.find("\n cod velocity = "); at != std::string::npos;
+             at = report.find("\n cod velocity = ", at + 1))
+            ++found;
+        EXPECT_EQ(found, passes) << report;
+    }
 }
 
 TEST(zone_table, measures_binaries_and_the_centre_in_the_plane_of_projection)
