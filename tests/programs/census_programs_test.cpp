@@ -129,11 +129,20 @@ TEST(star_census, counts_masses_and_types_by_zone)
 
     // A star of just the 10 Msun limit is massive; one a little lighter is not. Yet neither is
     // counted as heavier than 10 Msun in its zone.
+    // A remnant adds no light.
+    const std::string remnant = particle({"27", 0.6, {}, {}, star_lines("carbon_dwarf", 0.6)});
     const std::string limit =
-        report_of("star_census", cluster(dwarf("25", 10) + dwarf("26", 9.99), 0,
+        report_of("star_census", cluster(dwarf("25", 10) + dwarf("26", 9.99) + remnant, 0,
                                          "  n_lagr = 1\n  r_lagr = 5\n  lagr_pos = 0 0 0\n"));
     EXPECT_THAT(limit, AllOf(HasSubstr("star#  25      10  ("), Not(HasSubstr("star#  26"))));
-    EXPECT_THAT(row_after(limit, "M(tot)", 1), ElementsAre(0, 19.99, 2, 2, 2, 0));
+    EXPECT_THAT(row_after(limit, "M(tot)", 1), ElementsAre(0, 20.59, 2, 3, 2, 0));
+    // So is a multiple with a star of 10 Msun.
+    const auto pair_with = [](real mass) {
+        return report_of("star_census",
+                         cluster(binary("q", 1000, 0, star_lines("main_sequence", mass))));
+    };
+    EXPECT_THAT(pair_with(10), HasSubstr("(Multiple)"));
+    EXPECT_THAT(pair_with(9.99), Not(HasSubstr("(Multiple)")));
 }
 
 TEST(star_census, lists_a_thorne_zytkow_object_among_the_compact_stars_without_counting_it)

@@ -145,6 +145,7 @@ TEST(zone_report, zones_follow_the_criterion_and_the_luminosity_limit)
         EXPECT_THAT(output_of(concat("zone_report -o ", options), small_cluster()), HasSubstr(log));
 
     // What is too faint adds its mass, but no light.
+    EXPECT_THAT(run("zone_report -N 1 -l 1e9 -O 2", small_cluster()).err, EndsWith("\n1  0 0\n"));
     EXPECT_THAT(run("zone_report -N 1 -l 5 -O 5", small_cluster()).err,
                 testing::AllOf(HasSubstr("\n\t1.5\t1\n"), EndsWith("\n1 5 0.29\n")));
 }
