@@ -83,16 +83,20 @@ TEST(colour_magnitudes, lists_single_stars_then_groups_about_the_recorded_centre
 TEST(colour_magnitudes, needs_a_mass_scale_and_passes_on_no_invented_scales)
 {
     expect_refusal("gen_plummer -n 3 -s 1 | colour_magnitudes -v", "no mass scale");
+    expect_refusal(
+        "colour_magnitudes", "no mass scale",
+        particle({.label = "root", .star_lines = "  mass_scale = 0\n", .daughters = dwarf("1")}));
     const outcome result = run("gen_plummer -n 3 -s 1 | assign_masses | colour_magnitudes -v");
     EXPECT_THAT(result.err, HasSubstr("no length scale"));
     EXPECT_THAT(result.out, HasSubstr("main_sequence"));
     EXPECT_EQ(number_after(result.out, "size_scale     ="), -1);
 
-    // With a mass scale alone, the units are taken for 1 pc and 1 Myr.
-    const std::string massive_only = particle({.label = "root",
-                                               .star_lines = "  mass_scale = 1\n",
-                                               .daughters = dwarf("1", 1, {2, 0, 0}),
-                                               .dynamics_lines = "  system_time = 3\n"});
+    // With a mass scale alone, or scales of 0 besides, the units are taken for 1 pc and 1 Myr.
+    const std::string massive_only =
+        particle({.label = "root",
+                  .star_lines = "  mass_scale = 1\n  size_scale = 0\n  time_scale = 0\n",
+                  .daughters = dwarf("1", 1, {2, 0, 0}),
+                  .dynamics_lines = "  system_time = 3\n"});
     const std::string report = report_of("colour_magnitudes", massive_only);
     EXPECT_THAT(report, AllOf(HasSubstr("no time scale"), HasSubstr("\nTime = 3 (3 [Myr])\n")));
     EXPECT_NEAR(numbers_in(lines_of(report).back()).at(3), 2, 1e-3);
