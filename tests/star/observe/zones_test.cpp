@@ -115,6 +115,14 @@ TEST(zone_report, prints_each_property_of_each_zone)
                     Pointwise(AgreesToThreeDigits(), {1.0, 3 * unit, inner, 2.0, 6 * unit, outer}))
             << options;
 
+    // Verbose, the anisotropy gets a heading and names each zone by its radius.
+    EXPECT_THAT(run("zone_report -N 2 -O 0 -v", small_cluster()).err,
+                EndsWith("\t1.5\t2\nZone \t\tvelocity anisotropy:\nrn_1 = 3\t1.06\nrn_2 = 6\t1\n"));
+    for (const char* output : {"-O 9", "-O -1"}) {
+        const outcome result = run(concat("zone_report -N 2 ", output), small_cluster());
+        EXPECT_THAT(result.err, EndsWith("\t2\nno option specified in zone_report.")) << output;
+        EXPECT_EQ(result.status, 0);
+    }
     EXPECT_EQ(run("zone_report -N 2 -O 3", small_cluster()).err,
               "Equal mass per bin.\nSorted on distance to cluster center.\n\t1.5\t2\n"
               "Zone \t\tZAMS\tEarly_G\tLate_G\tHelium\tInert\tUnknown\n"
