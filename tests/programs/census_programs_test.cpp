@@ -52,7 +52,11 @@ TEST(colour_magnitudes, gives_the_magnitudes_of_given_stars)
     EXPECT_NEAR(single, 4.83, 0.03);
     EXPECT_EQ(number_after(report, "Secondary star:          Mv = "), single);
     EXPECT_NEAR(number_after(report, "binary:  Mv = "), single - twice_as_bright, 2e-5);
-    EXPECT_EQ(lines_of(report_of("colour_magnitudes -L 1 -T 5770 -l 1", "")).size(), 3);
+    // A second star without light or without a temperature is left out.
+    for (const char* second : {"-l 1", "-l 0 -t 5770"})
+        EXPECT_EQ(lines_of(report_of(concat("colour_magnitudes -L 1 -T 5770 ", second), "")).size(),
+                  3)
+            << second;
     expect_refusal("colour_magnitudes -L 1 -T 5770 -M 0", "mass must be positive");
 }
 
