@@ -212,6 +212,20 @@ TEST(zone_table, prints_all_properties_side_by_side)
     ASSERT_EQ(densities.size(), 27);
     EXPECT_NEAR(densities[4], 1 / (4 * pi / 3 * cube(0.4)), 0.01);
     EXPECT_NEAR(densities[13], 1 / (4 * pi * square(0.4) * 0.2), 0.01);
+    // The first zone holds a star that moves out from 0.2 at 0.1, and one at the centre that moves
+    // at 0.1 as well, none of it radially nor in the plane of x and y.
+    const std::string centred =
+        cluster(dwarf("1", 1, {}, {0, 0, 0.1}) + dwarf("2", 1, {0.2, 0, 0}, {0.1, 0, 0}) +
+                    dwarf("3", 1, {0, 0.4, 0}) + dwarf("4", 1, {0, 0, 0.5}) +
+                    dwarf("5", 1, {0.6, 0, 0}) + dwarf("6", 1, {0, 0.7, 0}),
+                0, "  density_center_pos = 0 0 0\n");
+    const std::vector<real> anisotropy = last_rows(run("zone_table -C 0 -N 2", centred).err, 3);
+    ASSERT_EQ(anisotropy.size(), 27);
+    EXPECT_EQ(anisotropy[2], 2);
+    EXPECT_NEAR(anisotropy[7], 1 - 0.5 * 0.01 / 0.01, 1e-6);
+    // In the plane, only the second star has a weight: cos^2(pi / 4) / 0.01.
+    EXPECT_THAT(last_rows(run("zone_report -C 0 -N 2 -O 0", centred).err, 2),
+                Pointwise(AgreesToThreeDigits(), {1.0, 0.4, (0.02 - 50) / 50 + 2, 2.0, 0.7, 0.0}));
     // Fifty zones by default, the last of them empty, then the closing row.
     EXPECT_THAT(run("zone_table", small_cluster()).err,
                 EndsWith("\n50  6 0 0 0 0 0 0 -1\n0 0 0 0 0 0 0 0 0\n"));
