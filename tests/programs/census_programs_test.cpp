@@ -119,6 +119,13 @@ TEST(star_census, counts_masses_and_types_by_zone)
     EXPECT_THAT(row_after(report, "Mass function (dlog_m = 0.3  min = 0.1  max = 100", 1),
                 ElementsAre(1, 0, 0, 1, 2, 0, 0, 0, 1, 0, 1, 0));
     EXPECT_EQ(row_after(report, "Luminosity function (dlog_L = 0.8", 1).size(), 12);
+    // The light runs from 0.01 to 1e6 Lsun in ten bins, and a value on an edge counts below it.
+    std::string lights;
+    for (const real light : {0.01, 0.0102, 1e6, 1.01e6})
+        lights +=
+            particle({concat(lights.size()), 1, {}, {}, star_lines("main_sequence", 1, light)});
+    EXPECT_THAT(row_after(report_of("star_census", cluster(lights)), "Luminosity function", 1),
+                ElementsAre(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1));
 
     // A star on a zone's radius lies outside it, and a component lies where its binary does.
     const auto any = testing::_;
