@@ -128,6 +128,9 @@ TEST(scene_render, moves_the_camera_or_lets_it_ride_with_a_star)
     EXPECT_THAT(matches(output_of("scene_render -X -5 -x 5 -y 2 -N 2 -a 1", stream_of(2)),
                         "   location (.*)"),
                 ElementsAre("< 0, 1, -10 >", "< 5, 2, -10 >"));
+    // Without -N the camera takes 32767 frames for the way.
+    EXPECT_THAT(matches(output_of("scene_render -x 32767", stream_of(2)), "   location (.*)"),
+                ElementsAre("< 1, 0, -10 >", "< 2, 0, -10 >"));
 
     const std::string members = dwarf("1", 1, {1, 0, 0}, {0, 1, 0}) + dwarf("2", 1, {1, 0, 4});
     const std::string pair =
