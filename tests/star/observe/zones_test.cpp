@@ -127,6 +127,13 @@ TEST(zone_report, prints_each_property_of_each_zone)
               "Equal mass per bin.\nSorted on distance to cluster center.\n\t1.5\t2\n"
               "Zone \t\tZAMS\tEarly_G\tLate_G\tHelium\tInert\tUnknown\n"
               "1 3 \t1\t0\t0\t0\t0\t0\t1\t0\t\n2 6 \t0\t1\t0\t0\t1\t0\t0\t0\t\n");
+    // Ten zones of equal mass by default, each with its anisotropy and no heading.
+    const std::string by_default = run("zone_report", small_cluster()).err;
+    EXPECT_THAT(
+        by_default,
+        HasSubstr("Equal mass per bin.\nSorted on distance to cluster center.\n\t1.5\t10\n"));
+    EXPECT_THAT(lines_of(by_default.substr(by_default.find("\t10\n") + 4)), testing::SizeIs(10));
+    EXPECT_THAT(by_default, Not(HasSubstr("Zone")));
     // The time announced before the zones is never negative.
     for (const auto& [time, announced] : {std::pair{"0.5", "\n\t0.5\t2\n"}, {"-2", "\n\t0\t2\n"}}) {
         std::string snapshot = small_cluster();
