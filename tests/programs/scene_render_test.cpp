@@ -240,19 +240,25 @@ TEST(scene_render, lights_nebulae_and_flashes_until_their_ends)
     EXPECT_THAT(objects(merger.out, "KStar"), ElementsAre(near({cube(0.625) * 4, 1, 2, 3})));
     EXPECT_THAT(merger.err, HasSubstr("Adding collision at time = 15.9929\n"
                                       "object { OStar scale 0.97656"));
-    const std::pair<const char*, real> collisions[] = {
-        {"255a+255b", 2.37956},   {"576a+576b", 3.79467}, {"463a+463b", 8.01511},
-        {"1747a+1747b", 8.97172}, {"1a+218b", 9.21207},   {"1b<+2>", 14.0345},
-        {"1a<+2>", 14.6999},      {"6a+6b", 15.9929},     {"1b<+3>", 22.9681},
-        {"14a+14b", 34.916}};
+    // Each collision of the table flashes in its kind of star.
+    const struct {
+        const char* name;
+        real time;
+        const char* flash;
+    } collisions[] = {{"255a+255b", 2.37956, "KStar"}, {"576a+576b", 3.79467, "KStar"},
+                      {"463a+463b", 8.01511, "KStar"}, {"1747a+1747b", 8.97172, "KStar"},
+                      {"1a+218b", 9.21207, "OStar"},   {"1b<+2>", 14.0345, "OStar"},
+                      {"1a<+2>", 14.6999, "OStar"},    {"6a+6b", 15.9929, "KStar"},
+                      {"1b<+3>", 22.9681, "OStar"},    {"14a+14b", 34.916, "OStar"}};
     std::string stream;
-    for (const auto& [name, time] : collisions) stream += cluster(dwarf(name), time);
-    const std::string flashes = output_of("scene_render", stream);
-    EXPECT_THAT(matches(flashes, "object \\{ (\\w+Star scale 0.976562) translate"),
-                ElementsAre("KStar scale 0.976562", "KStar scale 0.976562", "KStar scale 0.976562",
-                            "KStar scale 0.976562", "OStar scale 0.976562", "OStar scale 0.976562",
-                            "OStar scale 0.976562", "KStar scale 0.976562", "OStar scale 0.976562",
-                            "OStar scale 0.976562"));
+    std::vector<std::string> flashes;
+    for (const auto& [name, time, flash] : collisions) {
+        stream += cluster(dwarf(name), time);
+        flashes.push_back(concat(flash, " scale 0.976562"));
+    }
+    EXPECT_EQ(
+        matches(output_of("scene_render", stream), "object \\{ (\\w+Star scale [0-9.]+) translate"),
+        flashes);
     EXPECT_THAT(objects(output_of("scene_render", cluster(dwarf("6a+6b"), 15.99)), "KStar"),
                 IsEmpty());
 }
@@ -264,9 +270,10 @@ TEST(scene_render, reports_its_progress_and_what_it_lacks)
               " skipping snapshot 2\n reading snapshot 2, and 3 done.\nPrint STARS\n");
 
     // Scenes are drawn about the origin, but a stale centre is still reported.
-    const std::string stale_centres = cluster(dwarf("1", 1, {1, 0, 0}), 2,
-                                              "  density_center_time = 1\n  density_center_pos = 1 "
-                                              "0 0\n  com_time = 1\n  com_pos = 1 0 0\n");
+    const std::string stale_centres =
+        cluster(dwarf("1", 1, {1, 0, 0}), 2,
+                "  density_center_time = 1\n  density_center_pos = 1 0 0\n"
+                "  com_time = 1\n  com_pos = 1 0 0\n");
     const outcome stale = run("scene_render", stale_centres);
     EXPECT_THAT(stale.err,
                 HasSubstr("warning: scene_render: neglecting out-of-date density center\n"
