@@ -115,6 +115,16 @@ TEST(zone_report, prints_each_property_of_each_zone)
                     Pointwise(AgreesToThreeDigits(), {1.0, 3 * unit, inner, 2.0, 6 * unit, outer}))
             << options;
 
+    // The predefined zones end at 1, 1, 1, 2, 2, 3, 5 and 6. Those of no volume have no density.
+    EXPECT_THAT(last_rows(run("zone_report -B 1 -O 7", small_cluster()).err, 8),
+                Pointwise(AgreesToThreeDigits(), {1.0, 1.0, 0.0,
+                                                  2.0, 1.0, 0.0,
+                                                  3.0, 1.0, 0.0,
+                                                  4.0, 2.0, 1 / (4 * pi),
+                                                  5.0, 2.0, 0.0,
+                                                  6.0, 3.0, 1 / (16 * pi),
+                                                  7.0, 5.0, 2 / (4 * pi * 9 * 2),
+                                                  8.0, 6.0, 1 / (4 * pi * 25)}));
     // Verbose, the anisotropy gets a heading and names each zone by its radius.
     EXPECT_THAT(run("zone_report -N 2 -O 0 -v", small_cluster()).err,
                 EndsWith("\t1.5\t2\nZone \t\tvelocity anisotropy:\nrn_1 = 3\t1.06\nrn_2 = 6\t1\n"));
