@@ -320,6 +320,19 @@ TEST(zone_table, measures_motion_about_a_moving_centre)
     with_escaper.insert(with_escaper.rfind(")Particle"), escaper);
     EXPECT_THAT(lines_of(run("zone_report -S 1 -C 0 -N 3 -O 2", with_escaper).err),
                 Contains(testing::StartsWith("19 1 20 4.9")));
+    // A unit without its scale stays the N-body one; a speed needs both the length and the time.
+    const struct {
+        const char *scale, *unset, *line;
+    } units[] = {{"size_scale = 2.255e-8", "size_scale = 0", "19 1 20 5"},
+                 {"time_scale = 1", "time_scale = 0", "19 1 20 5"},
+                 {"mass_scale = 1", "mass_scale = 0", "19 1 20 4.9"}};
+    for (const auto& [scale, unset, line] : units) {
+        std::string input = with_escaper;
+        input.replace(input.find(scale), std::string_view(scale).size(), unset);
+        EXPECT_THAT(lines_of(run("zone_report -S 1 -C 0 -N 3 -O 2", input).err),
+                    Contains(testing::StartsWith(line)))
+            << unset;
+    }
 
     // The escaper's share of the squared densities is small: the first estimate of the velocity
     // moves by some 1.05e-7 of its speed. A change of more than 0.01 takes a second pass.
