@@ -416,7 +416,10 @@ TEST(zone_reducers, find_the_centre_and_core_from_the_density_at_the_sixth_neigh
     EXPECT_NEAR(getrq((*daughters(*root).begin()).get_dyn_chapter(), "density"), 0.00194368, 1e-8);
 
     // The report starts from the velocity of the mean density centre; the table does not say it.
-    EXPECT_THAT(report.err, HasSubstr("\n Initial cod velocity = 0.25  -0.5  0\n"));
+    // As all stars are bound and drift alike, the first pass finds the same velocity.
+    EXPECT_THAT(report.err, HasSubstr("\n Initial cod velocity = 0.25  -0.5  0\n"
+                                      " bound objects are: 0 8\n"
+                                      " cod velocity = 0.25  -0.5  0 0.25  -0.5  0 dv = 0\n"));
     EXPECT_THAT(run("zone_table -N 2", input).err, Not(HasSubstr("Initial cod velocity")));
 }
 
