@@ -54,6 +54,12 @@ TEST(bound_objects, singles_binaries_and_loose_pairs_escape_at_the_escape_speed)
                       2 * escapers)
                 << orbit;
     }
+    // Closer in, the escape speed of a binary at a distance of sqrt(10) from both is
+    // sqrt(200 / sqrt(10)), a little below 7.953.
+    for (const real speed : {7.9, 8.0})
+        EXPECT_EQ(unbound_among(centre + tight_binary("2", {3, 0, 0}, {0, speed, 0})).size(),
+                  speed > 7.953 ? 1 : 0)
+            << speed;
 }
 
 /// Six bound objects of equal N-body mass at the distances 1 to 6, and an escaper. The units are
