@@ -105,7 +105,10 @@ TEST(scene_render, looks_ahead_five_units_from_a_free_camera)
         std::vector<std::string> lines;
         bool blurred;
     } cases[] = {
-        {"", {"  assumed_gamma 2.2", "   look_at  <0.0, 0.0, -5>", "   blur_samples 10"}, false},
+        {"",
+         {"  assumed_gamma 2.2", "   look_at  <0.0, 0.0, -5>", "   blur_samples 10",
+          "       translate < -7, -5, 1 >", "       scale 0.1}"},
+         false},
         {"-a 0", {"   look_at  <0.0, 0.0, -5>"}, false},
         {"-a 0.5 -b 3 -g 1.5 -Z -2 -z -2",
          {"  assumed_gamma 1.5", "   look_at  <0.0, 0.0, 3>", "   blur_samples 3",
@@ -206,6 +209,16 @@ TEST(scene_render, draws_stars_by_their_light_and_type)
                             "single_star"),
                     ElementsAre(near(look, 0.005)))
             << filter;
+
+    // A faint cool star under V is as red as can be, and has no blue.
+    const auto faint = objects(
+        output_of(
+            "scene_render",
+            cluster(particle({"1", 0.2, {}, {}, star_lines("main_sequence", 0.2, 1e-4, 3000)}))),
+        "single_star");
+    ASSERT_EQ(faint.size(), 1);
+    EXPECT_EQ(faint[0][0], 1);
+    EXPECT_EQ(faint[0][2], 0);
 
     // Stripped stars shine in that shade of green, and a Thorne-Zytkow object in pure red.
     const real shade = by_v[0];
