@@ -52,9 +52,13 @@ TEST(colour_magnitudes, gives_the_magnitudes_of_given_stars)
     EXPECT_NEAR(single, 4.83, 0.03);
     EXPECT_EQ(number_after(report, "Secondary star:          Mv = "), single);
     EXPECT_NEAR(number_after(report, "binary:  Mv = "), single - twice_as_bright, 2e-5);
-    EXPECT_EQ(lines_of(report_of("colour_magnitudes -L 1 -T 5770 -l 1", "")).size(), 3);
     EXPECT_EQ(report_of("colour_magnitudes -T 5770", ""),
               "warning: colour_magnitudes: the first star needs -L and -T\n");
+    // A second star without light or without a temperature is left out.
+    for (const char* second : {"-l 1", "-l 0 -t 5770"})
+        EXPECT_EQ(lines_of(report_of(concat("colour_magnitudes -L 1 -T 5770 ", second), "")).size(),
+                  3)
+            << second;
     expect_refusal("colour_magnitudes -L 1 -T 5770 -M 0", "mass must be positive");
     expect_refusal("colour_magnitudes -L 1 -T 5770 -l 1 -t 5770 -m 0", "mass must be positive");
 }
@@ -86,10 +90,23 @@ TEST(colour_magnitudes, lists_single_stars_then_groups_about_the_recorded_centre
 TEST(colour_magnitudes, needs_a_mass_scale_and_passes_on_no_invented_scales)
 {
     expect_refusal("gen_plummer -n 3 -s 1 | colour_magnitudes -v", "no mass scale");
+    expect_refusal(
+        "colour_magnitudes", "no mass scale",
+        particle({.label = "root", .star_lines = "  mass_scale = 0\n", .daughters = dwarf("1")}));
     const outcome result = run("gen_plummer -n 3 -s 1 | assign_masses | colour_magnitudes -v");
     EXPECT_THAT(result.err, HasSubstr("no length scale"));
     EXPECT_THAT(result.out, HasSubstr("main_sequence"));
     EXPECT_EQ(number_after(result.out, "size_scale     ="), -1);
+
+    // With a mass scale alone, or scales of 0 besides, the units are taken for 1 pc and 1 Myr.
+    const std::string massive_only =
+        particle({.label = "root",
+                  .star_lines = "  mass_scale = 1\n  size_scale = 0\n  time_scale = 0\n",
+                  .daughters = dwarf("1", 1, {2, 0, 0}),
+                  .dynamics_lines = "  system_time = 3\n"});
+    const std::string report = report_of("colour_magnitudes", massive_only);
+    EXPECT_THAT(report, AllOf(HasSubstr("no time scale"), HasSubstr("\nTime = 3 (3 [Myr])\n")));
+    EXPECT_NEAR(numbers_in(lines_of(report).back()).at(3), 2, 1e-3);
 }
 
 TEST(star_census, counts_masses_and_types_by_zone)
@@ -105,6 +122,13 @@ TEST(star_census, counts_masses_and_types_by_zone)
     EXPECT_THAT(row_after(report, "Mass function (dlog_m = 0.3  min = 0.1  max = 100", 1),
                 ElementsAre(1, 0, 0, 1, 2, 0, 0, 0, 1, 0, 1, 0));
     EXPECT_EQ(row_after(report, "Luminosity function (dlog_L = 0.8", 1).size(), 12);
+    // The light runs from 0.01 to 1e6 Lsun in ten bins, and a value on an edge counts below it.
+    std::string lights;
+    for (const real light : {0.01, 0.0102, 1e6, 1.01e6})
+        lights +=
+            particle({concat(lights.size()), 1, {}, {}, star_lines("main_sequence", 1, light)});
+    EXPECT_THAT(row_after(report_of("star_census", cluster(lights)), "Luminosity function", 1),
+                ElementsAre(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1));
 
     // A star on a zone's radius lies outside it, and a component lies where its binary does.
     const auto any = testing::_;
@@ -120,6 +144,35 @@ TEST(star_census, counts_masses_and_types_by_zone)
     EXPECT_LT(report.find("star#  22      100  ("), report.find("star#  21      15  ("));
     EXPECT_THAT(report, AllOf(HasSubstr("star#  21"), Not(HasSubstr("star#  23")),
                               Not(HasSubstr("(Multiple)"))));
+
+    // A star of just the 10 Msun limit is massive; one a little lighter is not. Yet neither is
+    // counted as heavier than 10 Msun in its zone.
+    // A remnant adds no light.
+    const std::string remnant = particle({"27", 0.6, {}, {}, star_lines("carbon_dwarf", 0.6)});
+    const std::string limit =
+        report_of("star_census", cluster(dwarf("25", 10) + dwarf("26", 9.99) + remnant, 0,
+                                         "  n_lagr = 1\n  r_lagr = 5\n  lagr_pos = 0 0 0\n"));
+    EXPECT_THAT(limit, AllOf(HasSubstr("star#  25      10  ("), Not(HasSubstr("star#  26"))));
+    EXPECT_THAT(row_after(limit, "M(tot)", 1), ElementsAre(0, 20.59, 2, 3, 2, 0));
+    // So is a multiple with a star of 10 Msun.
+    const auto pair_with = [](real mass) {
+        return report_of("star_census",
+                         cluster(binary("q", 1000, 0, star_lines("main_sequence", mass))));
+    };
+    EXPECT_THAT(pair_with(10), HasSubstr("(Multiple)"));
+    EXPECT_THAT(pair_with(9.99), Not(HasSubstr("(Multiple)")));
+}
+
+TEST(star_census, lists_a_thorne_zytkow_object_among_the_compact_stars_without_counting_it)
+{
+    const std::string report = report_of(
+        "star_census",
+        cluster(particle({"3", 15, {}, {}, star_lines("thorne_zytkow", 15, 1e4, 4000)}) +
+                    particle({"4", 1.4, {}, {}, star_lines("neutron_star", 1.4, 0.01, 1e6)}),
+                10));
+    EXPECT_THAT(report,
+                testing::ContainsRegex("\n    3 is thorne_zytkow \\(M =15, Reff = [0-9.]+, "
+                                       "L = 10000\\) \n        Number of compact stars = 1\n"));
 }
 
 TEST(census_programs, report_only_on_stars_and_pass_snapshots_on_when_asked)

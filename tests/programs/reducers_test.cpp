@@ -179,6 +179,11 @@ TEST(hist_findtype, writes_the_named_star_first)
     EXPECT_THAT(matches_of("hist_findtype -P ms -S white_dwarf -q 0.2"), IsEmpty());
     EXPECT_THAT(matches_of("hist_findtype -P ns -B disrupted -f"),
                 ElementsAre("3 20 1a", "3 1000 1a"));
+    // Disrupted orbits count up to the eccentricity 2, without 2 itself.
+    const std::string parabolic =
+        "5 0 5000 0 1a 3 12 2000 1b 3 1 900\n5 20 5000 2 1a 18 1.4 1.5e-05 1b 3 1 1\n";
+    EXPECT_THAT(matches_of("hist_findtype -P ns -B disrupted", four_binaries + parabolic),
+                ElementsAre("3 20 1a"));
     EXPECT_EQ(lines_of(output_of("hist_findtype -B contact -R", four_binaries)).size(), 4U);
 }
 

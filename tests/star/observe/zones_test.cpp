@@ -54,6 +54,12 @@ TEST(bound_objects, singles_binaries_and_loose_pairs_escape_at_the_escape_speed)
                       2 * escapers)
                 << orbit;
     }
+    // Closer in, the escape speed of a binary at a distance of sqrt(10) from both is
+    // sqrt(200 / sqrt(10)), a little below 7.953.
+    for (const real speed : {7.9, 8.0})
+        EXPECT_EQ(unbound_among(centre + tight_binary("2", {3, 0, 0}, {0, speed, 0})).size(),
+                  speed > 7.953 ? 1 : 0)
+            << speed;
 }
 
 /// Six bound objects of equal N-body mass at the distances 1 to 6, and an escaper. The units are
@@ -118,10 +124,41 @@ TEST(zone_report, prints_each_property_of_each_zone)
     // Ten zones by default.
     EXPECT_THAT(lines_of(run("zone_report -O 2", small_cluster()).err).back(),
                 testing::StartsWith("10 "));
+    // The predefined zones end at 1, 1, 1, 2, 2, 3, 5 and 6. Those of no volume have no density.
+    EXPECT_THAT(last_rows(run("zone_report -B 1 -O 7", small_cluster()).err, 8),
+                Pointwise(AgreesToThreeDigits(), {1.0, 1.0, 0.0,
+                                                  2.0, 1.0, 0.0,
+                                                  3.0, 1.0, 0.0,
+                                                  4.0, 2.0, 1 / (4 * pi),
+                                                  5.0, 2.0, 0.0,
+                                                  6.0, 3.0, 1 / (16 * pi),
+                                                  7.0, 5.0, 2 / (4 * pi * 9 * 2),
+                                                  8.0, 6.0, 1 / (4 * pi * 25)}));
+    // Verbose, the anisotropy gets a heading and names each zone by its radius.
+    EXPECT_THAT(run("zone_report -N 2 -O 0 -v", small_cluster()).err,
+                EndsWith("\t1.5\t2\nZone \t\tvelocity anisotropy:\nrn_1 = 3\t1.06\nrn_2 = 6\t1\n"));
+    for (const char* output : {"-O 9", "-O -1"}) {
+        const outcome result = run(concat("zone_report -N 2 ", output), small_cluster());
+        EXPECT_THAT(result.err, EndsWith("\t2\nno option specified in zone_report.")) << output;
+        EXPECT_EQ(result.status, 0);
+    }
     EXPECT_EQ(run("zone_report -N 2 -O 3", small_cluster()).err,
               "Equal mass per bin.\nSorted on distance to cluster center.\n\t1.5\t2\n"
               "Zone \t\tZAMS\tEarly_G\tLate_G\tHelium\tInert\tUnknown\n"
               "1 3 \t1\t0\t0\t0\t0\t0\t1\t0\t\n2 6 \t0\t1\t0\t0\t1\t0\t0\t0\t\n");
+    // Ten zones of equal mass by default, each with its anisotropy and no heading.
+    const std::string by_default = run("zone_report", small_cluster()).err;
+    EXPECT_THAT(
+        by_default,
+        HasSubstr("Equal mass per bin.\nSorted on distance to cluster center.\n\t1.5\t10\n"));
+    EXPECT_THAT(lines_of(by_default.substr(by_default.find("\t10\n") + 4)), testing::SizeIs(10));
+    EXPECT_THAT(by_default, Not(HasSubstr("Zone")));
+    // The time announced before the zones is never negative.
+    for (const auto& [time, announced] : {std::pair{"0.5", "\n\t0.5\t2\n"}, {"-2", "\n\t0\t2\n"}}) {
+        std::string snapshot = small_cluster();
+        snapshot.replace(snapshot.find("1.5\n"), 3, time);
+        EXPECT_THAT(run("zone_report -N 2 -O 2", snapshot).err, HasSubstr(announced)) << time;
+    }
 }
 
 TEST(zone_report, zones_follow_the_criterion_and_the_luminosity_limit)
@@ -134,12 +171,17 @@ TEST(zone_report, zones_follow_the_criterion_and_the_luminosity_limit)
          "rm_1 = 1.000000\nrm_2 = 1.000000\nrm_3 = 1.000000\nrm_4 = 2.000000\n"
          "rm_5 = 2.000000\nrm_6 = 3.000000\nrm_7 = 5.000000\nrm_8 = 6.000000\n)Log"},
         {"-l 1e9 -N 2", "rm_1 = 0.000000\nrm_2 = 0.000000\n)Log"},
+        {"-N 8",
+         "rm_1 = 1.000000\nrm_2 = 2.000000\nrm_3 = 3.000000\nrm_4 = 3.000000\n"
+         "rm_5 = 4.000000\nrm_6 = 5.000000\nrm_7 = 6.000000\nrm_8 = 6.000000\n)Log"},
     };
     for (const auto& [options, log] : cases)
         EXPECT_THAT(output_of(concat("zone_report -o ", options), small_cluster()), HasSubstr(log));
 
     // What is too faint adds its mass, but no light.
-    EXPECT_THAT(run("zone_report -N 1 -l 5 -O 5", small_cluster()).err, EndsWith("\n1 5 0.29\n"));
+    EXPECT_THAT(run("zone_report -N 1 -l 1e9 -O 2", small_cluster()).err, EndsWith("\n1  0 0\n"));
+    EXPECT_THAT(run("zone_report -N 1 -l 5 -O 5", small_cluster()).err,
+                testing::AllOf(HasSubstr("\n\t1.5\t1\n"), EndsWith("\n1 5 0.29\n")));
 }
 
 TEST(zone_report, reaches_each_predefined_fraction_of_the_mass_with_the_star_that_passes_it)
@@ -196,6 +238,20 @@ TEST(zone_table, prints_all_properties_side_by_side)
     ASSERT_EQ(densities.size(), 27);
     EXPECT_NEAR(densities[4], 1 / (4 * pi / 3 * cube(0.4)), 0.01);
     EXPECT_NEAR(densities[13], 1 / (4 * pi * square(0.4) * 0.2), 0.01);
+    // The first zone holds a star that moves out from 0.2 at 0.1, and one at the centre that moves
+    // at 0.1 as well, none of it radially nor in the plane of x and y.
+    const std::string centred =
+        cluster(dwarf("1", 1, {}, {0, 0, 0.1}) + dwarf("2", 1, {0.2, 0, 0}, {0.1, 0, 0}) +
+                    dwarf("3", 1, {0, 0.4, 0}) + dwarf("4", 1, {0, 0, 0.5}) +
+                    dwarf("5", 1, {0.6, 0, 0}) + dwarf("6", 1, {0, 0.7, 0}),
+                0, "  density_center_pos = 0 0 0\n");
+    const std::vector<real> anisotropy = last_rows(run("zone_table -C 0 -N 2", centred).err, 3);
+    ASSERT_EQ(anisotropy.size(), 27);
+    EXPECT_EQ(anisotropy[2], 2);
+    EXPECT_NEAR(anisotropy[7], 1 - 0.5 * 0.01 / 0.01, 1e-6);
+    // In the plane, only the second star has a weight: cos^2(pi / 4) / 0.01.
+    EXPECT_THAT(last_rows(run("zone_report -C 0 -N 2 -O 0", centred).err, 2),
+                Pointwise(AgreesToThreeDigits(), {1.0, 0.4, (0.02 - 50) / 50 + 2, 2.0, 0.7, 0.0}));
     // Fifty zones by default, the last of them empty, then the closing row.
     EXPECT_THAT(run("zone_table", small_cluster()).err,
                 EndsWith("\n50  6 0 0 0 0 0 0 -1\n0 0 0 0 0 0 0 0 0\n"));
@@ -273,6 +329,33 @@ TEST(zone_table, measures_motion_about_a_moving_centre)
     with_escaper.insert(with_escaper.rfind(")Particle"), escaper);
     EXPECT_THAT(lines_of(run("zone_report -S 1 -C 0 -N 3 -O 2", with_escaper).err),
                 Contains(testing::StartsWith("19 1 20 4.9")));
+    // A unit without its scale stays the N-body one; a speed needs both the length and the time.
+    const struct {
+        const char *scale, *unset, *line;
+    } units[] = {{"size_scale = 2.255e-8", "size_scale = 0", "19 1 20 5"},
+                 {"time_scale = 1", "time_scale = 0", "19 1 20 5"},
+                 {"mass_scale = 1", "mass_scale = 0", "19 1 20 4.9"}};
+    for (const auto& [scale, unset, line] : units) {
+        std::string input = with_escaper;
+        input.replace(input.find(scale), std::string_view(scale).size(), unset);
+        EXPECT_THAT(lines_of(run("zone_report -S 1 -C 0 -N 3 -O 2", input).err),
+                    Contains(testing::StartsWith(line)))
+            << unset;
+    }
+
+    // The escaper's share of the squared densities is small: the first estimate of the velocity
+    // moves by some 1.05e-7 of its speed. A change of more than 0.01 takes a second pass.
+    for (const auto& [speed, passes] : {std::pair{97143.0, 2}, {93333.0, 1}}) {
+        std::string input = moving_shells(center, drift);
+        input.insert(input.rfind(")Particle"),
+                     dwarf("19", 1, center + vec3{20, 0, 0}, drift + vec3{0, speed, 0}));
+        const std::string report = run("zone_report -S 1 -C 0 -N 3 -O 2", input).err;
+        int found = 0;
+        for (std::size_t at = report.find("\n cod velocity = "); at != std::string::npos;
+             at = report.find("\n cod velocity = ", at + 1))
+            ++found;
+        EXPECT_EQ(found, passes) << report;
+    }
 }
 
 TEST(zone_table, measures_binaries_and_the_centre_in_the_plane_of_projection)
@@ -342,7 +425,10 @@ TEST(zone_reducers, find_the_centre_and_core_from_the_density_at_the_sixth_neigh
     EXPECT_NEAR(getrq((*daughters(*root).begin()).get_dyn_chapter(), "density"), 0.00194368, 1e-8);
 
     // The report starts from the velocity of the mean density centre; the table does not say it.
-    EXPECT_THAT(report.err, HasSubstr("\n Initial cod velocity = 0.25  -0.5  0\n"));
+    // As all stars are bound and drift alike, the first pass finds the same velocity.
+    EXPECT_THAT(report.err, HasSubstr("\n Initial cod velocity = 0.25  -0.5  0\n"
+                                      " bound objects are: 0 8\n"
+                                      " cod velocity = 0.25  -0.5  0 0.25  -0.5  0 dv = 0\n"));
     EXPECT_THAT(run("zone_table -N 2", input).err, Not(HasSubstr("Initial cod velocity")));
 }
 
