@@ -80,8 +80,8 @@ TEST(frame, asks_for_no_more_memory_than_is_left)
         {"5500000", "error: not enough memory\n"},
         {"5600000", "error: not enough memory for 5600000 items\n"},
     };
-    for (const auto& [bins, message] : near_the_small_limit)
-        EXPECT_EQ(run(concat("ulimit -v 70000; gen_nodes -n 3 | mass_histogram -b ", bins)).err,
+    for (const auto& [asked, message] : near_the_small_limit)
+        EXPECT_EQ(run(concat("ulimit -v 70000; gen_nodes -n 3 | mass_histogram -b ", asked)).err,
                   message);
 }
 

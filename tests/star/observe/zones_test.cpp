@@ -350,11 +350,11 @@ TEST(zone_table, measures_motion_about_a_moving_centre)
         input.insert(input.rfind(")Particle"),
                      dwarf("19", 1, center + vec3{20, 0, 0}, drift + vec3{0, speed, 0}));
         const std::string report = run("zone_report -S 1 -C 0 -N 3 -O 2", input).err;
-        int found = 0;
+        int made = 0;
         for (std::size_t at = report.find("\n cod velocity = "); at != std::string::npos;
              at = report.find("\n cod velocity = ", at + 1))
-            ++found;
-        EXPECT_EQ(found, passes) << report;
+            ++made;
+        EXPECT_EQ(made, passes) << report;
     }
 }
 
