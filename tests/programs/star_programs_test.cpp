@@ -40,6 +40,16 @@ TEST(attach_stars_program, derives_the_unit_that_is_missing)
     EXPECT_THAT(both.err, HasSubstr("Warning: inconsistent units: new_t_vir = 1,  tv = 0.4695"));
     EXPECT_EQ(number_after(both.out, "time_scale     ="), 1);
     EXPECT_DOUBLE_EQ(number_after(both.out, "M_rel  ="), 10);
+
+    // T = 21 sqrt(Q R^3 / M) is 21 sqrt(0.5 * 8 / 100) = 4.2 for M = 100 and R = 2; a time unit
+    // off by less than a relative 1e-4 passes without a warning.
+    for (const auto& [time, warns] :
+         {std::pair{"4.2", false}, {"4.2004", false}, {"4.19959", false}, {"4.20043", true}}) {
+        SCOPED_TRACE(time);
+        const outcome units = run(concat("gen_nodes -n 2 | attach_stars -M 100 -R 2 -T ", time));
+        EXPECT_EQ(units.err.find("inconsistent units") != std::string::npos, warns);
+        EXPECT_NEAR(number_after(units.out, "time_scale     =") * std::stod(time), 1, 1e-12);
+    }
 }
 
 TEST(attach_stars_program, leaves_evolved_stars_exactly_as_they_are)
@@ -206,6 +216,14 @@ TEST(evolve_star_set_program, random_ages_pass_the_lost_mass_to_the_nodes)
     }
     // Stars of 20 Msun live for half of the 20 Myr.
     EXPECT_NEAR(remnants, 20, 9);
+}
+
+TEST(evolve_one_star_program, gives_a_hyper_giant_the_neutron_star_of_its_initial_mass)
+{
+    // 2.25928 - 0.268264 m + 0.0228206 m^2 - 7.06583e-4 m^3 + 7.48965e-6 m^4 at m = 10.
+    const outcome life = run("evolve_one_star -M 10 -t 40 -S 1 -s hyper_giant");
+    EXPECT_THAT(life.err, HasSubstr("hyper_giant_to_neutron_star_at_time"));
+    EXPECT_THAT(lines_of(life.err).back(), HasSubstr("mass = 1.22701 [Msun]"));
 }
 
 TEST(evolve_one_star_program, prints_each_change_each_output_and_a_summary)

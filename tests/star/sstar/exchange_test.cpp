@@ -248,6 +248,34 @@ TEST_F(mass_exchange, mergers)
     }
 }
 
+TEST_F(mass_exchange, a_carbon_star_that_swallows_a_dwarf_stays_as_small_as_its_core)
+{
+    // A helium giant that has lost its envelope.
+    const lone_star absorber(star_with(type::helium_star, 1, 1));
+    absorber->become(type::helium_giant);
+    absorber->set_m_core(1);
+    absorber->set_m_env(0);
+    const lone_star absorbed(star_with(type::carbon_dwarf, 0.8, 0));
+    absorber->merge_stars(&*absorbed);
+    ASSERT_EQ(absorber.type(), type::carbon_star);
+    EXPECT_DOUBLE_EQ(absorber->get_radius(), 0.2 * helium_star_radius(1.8));
+    EXPECT_EQ(absorber->get_r_eff(), absorber->get_radius());
+}
+
+TEST_F(mass_exchange, a_white_dwarf_that_loses_more_than_its_envelope_gives_the_rest_from_its_core)
+{
+    const lone_star dwarf(star_with(type::carbon_dwarf, 0.8, 0));
+    dwarf->add_mass_to_accretor(0.01);
+    ASSERT_EQ(dwarf->get_m_env(), 0.01);
+    dwarf->reduce_mass(0.11);
+    EXPECT_EQ(dwarf->get_m_env(), 0);
+    EXPECT_NEAR(dwarf->get_m_core(), 0.7, 1e-12);
+    // All of it would leave nothing; a trace of 1e-5 Msun stays.
+    dwarf->reduce_mass(1);
+    EXPECT_NEAR(dwarf->get_m_core(), 1e-5, 1e-15);
+    EXPECT_EQ(dwarf.type(), type::helium_dwarf);
+}
+
 TEST_F(mass_exchange, a_supernova_in_a_circular_orbit_follows_blaauw)
 {
     // e = lost / (mass left), and the old separation is the new periastron.
