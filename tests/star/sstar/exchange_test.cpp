@@ -345,6 +345,28 @@ TEST_F(mass_exchange, a_white_dwarf_has_novae_when_fed_slowly_and_explodes_when_
     EXPECT_EQ(pair.binary->get_binary_type(), binary_type::disrupted);
 }
 
+TEST_F(mass_exchange, a_nova_inside_a_roche_lobe_below_1_rsun_drags_the_orbit_in)
+{
+    // The Roche lobe of 1.3001 Msun beside 0.1 Msun is 0.49 q^2/3 / (0.6 q^2/3 + ln(1 + q^1/3))
+    // of the orbit. The ejecta of 1e-4 Msun spiral a smaller one in, with an alpha lambda of
+    // 0.5 x 4, and leave a larger one as a fast wind.
+    const real q = 1.3001 / 0.1;
+    const real lobe = 0.49 * std::cbrt(q * q) / (0.6 * std::cbrt(q * q) + std::log1p(std::cbrt(q)));
+    for (const real a : {1.0, 1.5 / lobe, 1.8}) {
+        SCOPED_TRACE(a);
+        const star_pair pair(star_with(type::carbon_dwarf, 1.3, 0), newborn(0.1), a);
+        pair.first->add_mass_to_accretor(1e-4, 1000);
+        ASSERT_EQ(pair.first->get_m_env(), 1e-4);
+        pair.first->evolve_to(1);
+        EXPECT_EQ(pair.first->get_m_env(), 0);
+        const real widened =
+            a < 1 / lobe ? (1.3 / 1.3001) / (1 + 2 * 1e-4 / (2 * lobe * 0.1)) : 1 + 1e-4 / 1.4;
+        EXPECT_NEAR(pair.binary->get_semi_major_axis(), a * widened, 1e-12);
+    }
+    EXPECT_THAT(errors.text(),
+                HasSubstr("Perform binary action\n       1.3001 a = 1 -->1.3001 a = "));
+}
+
 TEST_F(mass_exchange, accretion_recycles_a_pulsar_until_it_collapses)
 {
     const star_pair pair(star_with(type::super_giant, 3, 9), newborn(12), 1e4);
