@@ -278,6 +278,38 @@ TEST_F(single_life, the_response_to_mass_loss_changes_with_the_convective_envelo
     }
 }
 
+TEST_F(single_life, stripped_burning_and_compact_stars_answer_mass_loss_by_their_own_exponents)
+{
+    // A helium giant above 0.4 Msun follows the convective polynomial in its core fraction.
+    const auto convective = [](real q) {
+        return (((57.8109 * q - 75.6863) * q + 32.0344) * q - 2.84699) * q - 0.220823;
+    };
+    const struct {
+        stellar_type kind;
+        real core, envelope, adiabatic, thermal;
+    } cases[] = {
+        {stellar_type::helium_star, 0.09, 0.1, 15, -0.19},
+        {stellar_type::helium_star, 0.1, 0.1, 15, 1},
+        {stellar_type::helium_giant, 0.2, 0.2, -1.0 / 3, -1.0 / 3},
+        {stellar_type::helium_giant, 0.4, 0.1, convective(0.8), -1.0 / 3},
+        {stellar_type::helium_giant, 0.41, 0.1, convective(0.41 / 0.51), -2},
+        {stellar_type::horizontal_branch, 0.5, 2.5, 15, 15},
+        {stellar_type::proto_star, 0.01, 1, NAN, -10},
+        {stellar_type::carbon_dwarf, 0.8, 0, 12.25, -1.0 / 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(concat(stellar_type_name(c.kind), ' ', c.core, ' ', c.envelope));
+        const bool giant = c.kind == stellar_type::helium_giant;
+        const lone_star subject(star_with(giant ? stellar_type::helium_star : c.kind, 1, 1));
+        if (giant) subject->become(stellar_type::helium_giant);
+        subject->set_m_core(c.core);
+        subject->set_m_env(c.envelope);
+        ASSERT_EQ(subject.type(), c.kind);
+        if (!std::isnan(c.adiabatic)) EXPECT_NEAR(subject->zeta_adiabatic(), c.adiabatic, 1e-12);
+        EXPECT_NEAR(subject->zeta_thermal(), c.thermal, 1e-12);
+    }
+}
+
 TEST_F(single_life, a_sub_giant_responds_as_a_convective_envelope_once_it_is_large)
 {
     // A sub-giant of 3 Msun starts at 10.75 Rsun and passes 2.4 M^1.56 = 13.32 Rsun on its climb.
