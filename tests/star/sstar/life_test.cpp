@@ -346,6 +346,21 @@ TEST_F(single_life, cores_start_the_gap_by_their_fit_and_burn_helium_at_half_the
     EXPECT_NEAR(subject->get_m_core() - core, 0.05602075133087747, 1e-12);
 }
 
+TEST_F(single_life, a_hyper_giant_ends_when_its_wind_has_taken_the_envelope)
+{
+    // The wind takes w ((t / T)^6.8 - (t0 / T)^6.8) by the age t, with w = 0.01 m^2 below 85 Msun
+    // and m - 43 from there on, so that an envelope of 20 Msun lasts from birth to
+    // T (20 / w)^(1 / 6.8).
+    for (const auto& [mass, wind] :
+         {std::pair{60.0, 36.0}, {84.0, 70.56}, {85.0, 42.0}, {100.0, 57.0}}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(star_with(stellar_type::hyper_giant, 30, 20, mass));
+        const real lifetime = subject->total_lifetime();
+        EXPECT_NEAR(subject->get_next_update_age(), lifetime * std::pow(20 / wind, 1 / 6.8) + 0.001,
+                    1e-9 * lifetime);
+    }
+}
+
 TEST_F(single_life, a_hyper_giant_swells_towards_1000_rsun_as_its_wind_blows)
 {
     // A star of 30 Msun leaves the main sequence at 5.0338 Myr with a core of 0.066 M^1.54 and
