@@ -211,6 +211,23 @@ TEST_F(mass_exchange, a_helium_star_or_brown_dwarf_offered_nothing_still_counts_
     EXPECT_THAT(errors.text(), testing::Not(HasSubstr("smaller than zero")));
 }
 
+TEST_F(mass_exchange, a_companion_catches_the_wind_within_its_capture_radius)
+{
+    // f = (G M / v_w^2)^2 / Rsun * 0.5 / (sqrt(1 - e^2) a^2) * (1 + (v / v_w)^2)^-1.5, in cgs.
+    for (const auto& [e, speed] : {std::pair{0.0, 0.0}, {0.6, 30.0}}) {
+        SCOPED_TRACE(concat(e, ' ', speed));
+        const star_pair pair(newborn(1), star_with(type::super_giant, 4, 4), 30, e);
+        pair.first->set_space_velocity(speed);
+        const real wind = pair.second->wind_velocity();
+        const real capture = cgs::G * cgs::m_sun / square(1e5 * wind);
+        const real fraction = square(capture) / cgs::r_sun * 0.5 /
+                              (std::sqrt(1 - e * e) * square(30 * cgs::r_sun)) *
+                              std::pow(1 + square(speed / wind), -1.5);
+        ASSERT_LT(fraction, 0.9);
+        EXPECT_NEAR(pair.first->accrete_from_wind(1e-3, 1) / 1e-3, fraction, 1e-9 * fraction);
+    }
+}
+
 TEST_F(mass_exchange, mergers)
 {
     const initial_star neutron = star_with(type::neutron_star, 1.4, 0);
