@@ -346,6 +346,18 @@ TEST_F(single_life, cores_start_the_gap_by_their_fit_and_burn_helium_at_half_the
     EXPECT_NEAR(subject->get_m_core() - core, 0.05602075133087747, 1e-12);
 }
 
+TEST_F(single_life, a_giant_without_a_core_has_a_core_radius_of_0_and_says_so)
+{
+    const lone_star subject(star_with(stellar_type::sub_giant, 1, 3));
+    ASSERT_GT(subject->get_r_core(), 0);
+    subject->set_m_core(0);
+    subject->update_derived_quantities();
+    EXPECT_EQ(subject->get_r_core(), 0);
+    EXPECT_THAT(errors.text(), HasSubstr("WARNING single_star::helium_core_radius():\n"
+                                         "        core_radius == 0\n"
+                                         "        action: return 0;\n"));
+}
+
 TEST_F(single_life, a_hyper_giant_ends_when_its_wind_has_taken_the_envelope)
 {
     // The wind takes w ((t / T)^6.8 - (t0 / T)^6.8) by the age t, with w = 0.01 m^2 below 85 Msun
