@@ -257,6 +257,16 @@ TEST_F(single_life, a_sub_giant_core_grows_by_the_light_it_gives_or_by_its_lumin
     evolve_the_stars(light.home, 937.251269142386);
     ASSERT_EQ(light.type(), stellar_type::sub_giant);
     EXPECT_NEAR(light->get_m_core(), 0.4048882811270263, 1e-12);
+
+    // A core already above 0.146 L^0.143 grows only by burning, from 2.3 Msun on.
+    for (const auto& [mass, grows] : {std::pair{2.29, false}, {2.3, true}}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(star_with(stellar_type::sub_giant, 0.6, mass - 0.6));
+        ASSERT_LT(0.146 * std::pow(subject->get_l_eff(), 0.143), 0.6);
+        subject->evolve_to(subject->get_t_cur() + 0.1 * subject->next_timestep());
+        ASSERT_EQ(subject.type(), stellar_type::sub_giant);
+        EXPECT_EQ(subject->get_m_core() > 0.6, grows);
+    }
 }
 
 TEST_F(single_life, the_response_to_mass_loss_changes_with_the_convective_envelope)
