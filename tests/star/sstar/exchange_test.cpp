@@ -159,6 +159,11 @@ TEST_F(mass_exchange, a_white_dwarf_swells_above_an_eddington_limit_twice_as_hig
         pair.first->add_mass_to_accretor(offered, 1e-6);
         EXPECT_EQ(pair.first->get_r_eff(), swells ? lobe : radius);
     }
+    // Never beyond 10 Rsun, however large the lobe.
+    const star_pair wide(star_with(type::carbon_dwarf, 0.8, 0), newborn(1), 100);
+    ASSERT_GT(wide.binary->roche_lobe_radius(*wide.first), 11);
+    wide.first->add_mass_to_accretor(1.4e-5, 1e-6);
+    EXPECT_EQ(wide.first->get_r_eff(), 10);
 }
 
 TEST_F(mass_exchange, a_helium_star_takes_no_more_than_its_eddington_limit)
