@@ -429,6 +429,12 @@ TEST(pulsar_physics, a_dipole_spins_down_as_its_radiation_says)
     EXPECT_FALSE(spinning.is_past_death_line());
     EXPECT_TRUE(
         (pulsar{.radius = spinning.radius, .log_field = 12, .period = 2.43}).is_past_death_line());
+    // A star not known to spin, or too slow for its braking to register, shines at 1 Lsun.
+    for (const real period : {0.0, 1e100}) {
+        pulsar slow = spinning;
+        slow.period = period;
+        EXPECT_EQ(slow.spindown_luminosity(), 1) << period;
+    }
 }
 
 TEST(pulsar_physics, accretion_spins_a_pulsar_up_or_brakes_it_by_its_fastness)
