@@ -346,6 +346,12 @@ TEST_F(single_life, cores_start_the_gap_by_their_fit_and_burn_helium_at_half_the
         ASSERT_EQ(subject.type(), stellar_type::hertzsprung_gap);
         EXPECT_NEAR(subject->get_m_core(), core, 1e-7);
     }
+    // The core never takes more than the star's mass less 1e-5 Msun.
+    const lone_star stripped(star_with(stellar_type::main_sequence, 0.01, 0.49, 5));
+    stripped->become(stellar_type::hertzsprung_gap);
+    EXPECT_NEAR(stripped->get_m_core(), 0.5 - 1e-5, 1e-12);
+    EXPECT_NEAR(stripped->get_m_env(), 1e-5, 1e-12);
+
     // On the horizontal branch the core grows by half of the light over 0.7 of the nuclear time,
     // here from 20% to 70% of the phase of a star of 5 Msun.
     const lone_star subject(newborn(5));
