@@ -216,6 +216,16 @@ TEST(evolve_star_set_program, random_ages_pass_the_lost_mass_to_the_nodes)
     }
     // Stars of 20 Msun live for half of the 20 Myr.
     EXPECT_NEAR(remnants, 20, 9);
+
+    // A group weighs what its members weigh after their loss.
+    const tree<node> groups = tree_from(output_of(
+        "gen_nodes -n 2 -m 2 | attach_daughter -i 1 -j 3 -m 0.25 | attach_daughter -i 1 -j 4 "
+        "-m 0.75 | attach_stars -M 40 -R 1 | evolve_star_set -s 3 -t -30"));
+    const node& group = *groups->get_first_daughter();
+    real members = 0;
+    for (const node& member : daughters(group)) members += member.get_mass();
+    EXPECT_LT(members, 0.99);
+    EXPECT_NEAR(group.get_mass(), members, 1e-15);
 }
 
 TEST(evolve_one_star_program, gives_a_hyper_giant_the_neutron_star_of_its_initial_mass)
