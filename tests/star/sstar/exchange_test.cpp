@@ -69,6 +69,22 @@ TEST_F(mass_exchange, a_helium_giant_that_loses_more_than_its_envelope_keeps_the
     EXPECT_EQ(subject->get_m_env(), 0);
 }
 
+TEST_F(mass_exchange, a_thorne_zytkow_object_collapses_once_its_envelope_is_a_twentieth_of_its_core)
+{
+    const lone_star subject(star_with(type::thorne_zytkow, 1.4, 2));
+    subject->reduce_mass(1.9);
+    EXPECT_EQ(subject.type(), type::thorne_zytkow);
+    EXPECT_NEAR(subject->get_m_env(), 0.1, 1e-12);
+    // 0.07 Msun is all that it may keep; the rest is lost with the last step.
+    subject->reduce_mass(0.031);
+    EXPECT_EQ(subject.type(), type::neutron_star);
+    EXPECT_EQ(subject->get_total_mass(), 1.4);
+    const std::vector<std::string> dump = lines_of(folder.read("binev.data"));
+    ASSERT_GE(dump.size(), 3U);
+    EXPECT_EQ(dump[1], " 15 0 0 0 0 0 0");
+    EXPECT_THAT(dump[2], testing::MatchesRegex(" 0 0 [^ ]+ 3.4 1.4 1.4 .*"));
+}
+
 TEST_F(mass_exchange, a_giant_destroyed_by_its_last_wind_leaves_no_remnant)
 {
     const lone_star subject(star_with(type::helium_star, 1, 1));
