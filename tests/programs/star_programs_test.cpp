@@ -236,6 +236,18 @@ TEST(evolve_one_star_program, gives_a_hyper_giant_the_neutron_star_of_its_initia
     EXPECT_THAT(lines_of(life.err).back(), HasSubstr("mass = 1.22701 [Msun]"));
 }
 
+TEST(evolve_one_star_program, a_pair_instability_destroys_helium_giants_from_100_to_below_300_msun)
+{
+    for (const auto& [mass, remnant] : {std::pair{"99.9", "black_hole"},
+                                        {"100", "Disintegrated"},
+                                        {"299.9", "Disintegrated"},
+                                        {"300", "black_hole"}}) {
+        SCOPED_TRACE(mass);
+        const outcome life = run(concat("evolve_one_star -s helium_giant -t 1000 -M ", mass));
+        EXPECT_THAT(lines_of(life.err).back(), testing::EndsWith(concat("   ", remnant)));
+    }
+}
+
 TEST(evolve_one_star_program, prints_each_change_each_output_and_a_summary)
 {
     const outcome life = run("evolve_one_star -M 5 -t 30000 -n 3");
