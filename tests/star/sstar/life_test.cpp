@@ -135,12 +135,22 @@ TEST_F(single_life, magnitudes_follow_the_three_branches_of_the_bolometric_corre
     const lone_star subject(star_with(stellar_type::brown_dwarf, 0.0005, 0.0495));
     const struct {
         real temperature, correction;
-    } cases[] = {{3000, -3.266881445}, {5770, -0.1190846986}, {20000, -2.025364408}};
+    } cases[] = {{3000, -3.266881445},
+                 {4195, -0.5113771052},
+                 {5770, -0.1190846986},
+                 {10890, -0.4065651660},
+                 {20000, -2.025364408}};
     for (const auto& [temperature, correction] : cases) {
         SCOPED_TRACE(temperature);
         subject->set_l_eff(1);
         subject->set_r_eff(square(5770 / temperature));
+        // The limits of the middle fit belong to it, so they must be met to the last digit.
+        for (int nudge = 0; nudge < 16 && subject->get_t_eff() != temperature; ++nudge)
+            subject->set_r_eff(std::nextafter(subject->get_r_eff(),
+                                              subject->get_t_eff() > temperature ? 1e300 : 0));
         ASSERT_NEAR(subject->get_t_eff(), temperature, 1e-9 * temperature);
+        if (temperature == 4195 || temperature == 10890)
+            ASSERT_EQ(subject->get_t_eff(), temperature);
         EXPECT_NEAR(subject->bolometric_correction(), correction, 1e-9);
         EXPECT_NEAR(subject->visual_magnitude(), 4.75 - correction, 1e-9);
     }
