@@ -228,6 +228,25 @@ TEST(evolve_star_set_program, random_ages_pass_the_lost_mass_to_the_nodes)
     EXPECT_NEAR(group.get_mass(), members, 1e-15);
 }
 
+TEST(star_programs, default_to_what_their_help_states)
+{
+    // A star of 10 Msun leaves a neutron star of 2.25928 - 0.268264 m + 0.0228206 m^2
+    // - 7.06583e-4 m^3 + 7.48965e-6 m^4 = 1.22701 Msun well before 100 Myr.
+    const std::string life = run("evolve_one_star -S 1").err;
+    EXPECT_EQ(life, run("evolve_one_star -S 1 -M 10 -t 100 -n 1 -s main_sequence -R 100 -T 1").err);
+    EXPECT_THAT(lines_of(life).back(),
+                HasSubstr("Time = 100 [Myear],  mass = 1.22701 [Msun],  radius = "));
+
+    const std::string stars =
+        "gen_nodes -n 3 | assign_masses -l 1 -u 20 -s 1 | attach_stars -M 30 -R 1 | ";
+    const outcome set = run(stars + "evolve_star_set");
+    const outcome told = run(stars + "evolve_star_set -t 100 -n 1");
+    EXPECT_EQ(star_lines(set.out), star_lines(told.out));
+    EXPECT_EQ(set.err, told.err);
+    for (const star_chapter_values& aged : stars_in(*tree_from(set.out)))
+        EXPECT_EQ(aged.t_cur, 100);
+}
+
 TEST(evolve_one_star_program, gives_a_hyper_giant_the_neutron_star_of_its_initial_mass)
 {
     // 2.25928 - 0.268264 m + 0.0228206 m^2 - 7.06583e-4 m^3 + 7.48965e-6 m^4 at m = 10.
