@@ -314,7 +314,8 @@ TEST_F(mass_exchange, a_white_dwarf_that_loses_more_than_its_envelope_gives_the_
     EXPECT_EQ(dwarf.type(), type::helium_dwarf);
 }
 
-TEST_F(mass_exchange, a_supernova_in_a_circular_orbit_follows_blaauw)
+TEST_F(mass_exchange,
+       a_supernova_follows_blaauw_or_sends_both_stars_off_at_their_mean_orbital_speed)
 {
     // e = lost / (mass left), and the old separation is the new periastron.
     const star_pair bound(star_with(type::super_giant, 8, 4), newborn(8), 1e4);
@@ -331,6 +332,15 @@ TEST_F(mass_exchange, a_supernova_in_a_circular_orbit_follows_blaauw)
     const real orbital_speed = 29.8 * std::sqrt(17 * 215 / 1e4);
     EXPECT_NEAR(broken.second->get_space_velocity(), orbital_speed * 15 / 17, 0.02);
     EXPECT_NEAR(broken.first->get_space_velocity(), orbital_speed * 2 / 17, 0.02);
+
+    // In an eccentric orbit they take the mean speed sqrt(1 - e^2) v / (1 + e^2 / 2); with e = 0.3
+    // even the far end of the orbit keeps less than half of the mass that it needs.
+    const star_pair eccentric(star_with(type::super_giant, 3, 12), newborn(2), 1e4, 0.3);
+    eccentric.first->become(type::neutron_star);
+    ASSERT_EQ(eccentric.binary->get_binary_type(), binary_type::disrupted);
+    const real mean_speed = orbital_speed * std::sqrt(1 - 0.09) / (1 + 0.09 / 2);
+    EXPECT_NEAR(eccentric.second->get_space_velocity(), mean_speed * 15 / 17, 0.02);
+    EXPECT_NEAR(eccentric.first->get_space_velocity(), mean_speed * 2 / 17, 0.02);
 }
 
 TEST_F(mass_exchange, a_remnant_that_runs_into_its_companion_merges_with_it)
