@@ -55,6 +55,29 @@ TEST_F(mass_exchange, a_helium_star_stripped_beyond_its_core_is_destroyed)
     EXPECT_THAT(errors.text(), HasSubstr("mdot exceeds helium core mass (0.5)\nDecision: Disint"));
 }
 
+TEST_F(mass_exchange, what_is_left_of_a_destroyed_star_neither_gives_nor_takes)
+{
+    const lone_star subject(star_with(type::helium_star, 1, 1));
+    star* const token = subject->reduce_mass(3);
+    ASSERT_EQ(token->get_element_type(), type::disintegrated);
+    EXPECT_EQ(token->get_total_mass(), 2e-5);
+    EXPECT_EQ(token->add_mass_to_accretor(0.5, 1), 0);
+    EXPECT_EQ(token->add_mass_to_accretor(0.5), 0);
+    real given = 0.5;
+    token->subtrac_mass_from_donor(1, given);
+    EXPECT_EQ(token->get_total_mass(), 2e-5);
+    mass_transfer_type kind = mass_transfer_type::unknown;
+    EXPECT_EQ(token->mass_transfer_timescale(kind), 1e-11);
+    EXPECT_THAT(
+        errors.text(),
+        HasSubstr("disintegrated::add_mass_to_accretor(mdot=0.5, dt=1)\n"
+                  "disintegrated::add_mass_to_accretor(mdot=0.5)\n"
+                  "disintegrated::subtrac_mass_from_donor(dt=1, mdot=0.5)\n"
+                  "Disintegrated cannot be donor star!\n"
+                  "disintegrated::mass_transfer_timescale()\n"
+                  "Disintegrated cannot be donor star!\nABSOLUTE_DT_MIN (1e-11) returned.\n"));
+}
+
 TEST_F(mass_exchange, a_helium_giant_that_loses_more_than_its_envelope_keeps_the_rest_of_its_core)
 {
     // 0.5 Msun of envelope on a core of 1 Msun: taking 0.7 leaves 1 - (0.7 - 0.5) = 0.8 of core,
