@@ -27,6 +27,17 @@ std::vector<real> live(const lone_star& subject, real end_time)
     return changes;
 }
 
+/// At 1 Lsun, with the radius that gives the temperature as nearly as it can.
+void shine_at(single_star& subject, real temperature)
+{
+    subject.set_l_eff(1);
+    subject.set_r_eff(square(5770 / temperature));
+    for (int nudge = 0; nudge < 16 && subject.get_t_eff() != temperature; ++nudge)
+        subject.set_r_eff(
+            std::nextafter(subject.get_r_eff(), subject.get_t_eff() > temperature ? 1e300 : 0));
+    ASSERT_NEAR(subject.get_t_eff(), temperature, 1e-9 * temperature);
+}
+
 TEST_F(single_life, ends_as_in_an_independent_model)
 {
     const struct {
@@ -142,13 +153,8 @@ TEST_F(single_life, magnitudes_follow_the_three_branches_of_the_bolometric_corre
                  {20000, -2.025364408}};
     for (const auto& [temperature, correction] : cases) {
         SCOPED_TRACE(temperature);
-        subject->set_l_eff(1);
-        subject->set_r_eff(square(5770 / temperature));
+        shine_at(*subject, temperature);
         // The limits of the middle fit belong to it, so they must be met to the last digit.
-        for (int nudge = 0; nudge < 16 && subject->get_t_eff() != temperature; ++nudge)
-            subject->set_r_eff(std::nextafter(subject->get_r_eff(),
-                                              subject->get_t_eff() > temperature ? 1e300 : 0));
-        ASSERT_NEAR(subject->get_t_eff(), temperature, 1e-9 * temperature);
         if (temperature == 4195 || temperature == 10890)
             ASSERT_EQ(subject->get_t_eff(), temperature);
         EXPECT_NEAR(subject->bolometric_correction(), correction, 1e-9);
@@ -162,16 +168,16 @@ TEST_F(single_life, a_main_sequence_star_has_bolometric_corrections_of_its_own)
     const lone_star subject(newborn(1));
     const struct {
         real temperature, correction;
-    } cases[] = {{3000, -3.165741009655399},
-                 {4000, -1.0073866975853283},
-                 {6000, -0.08884370116824108},
-                 {10000, -0.25230026014848483},
+    } cases[] = {{3000, -3.165741009655399},    {4000, -1.0073866975853283},
+                 {4452, -0.5163217319549486},   {6000, -0.08884370116824108},
+                 {10000, -0.25230026014848483}, {10840, -0.3914940214906429},
                  {20000, -2.025364408351715}};
     for (const auto& [temperature, correction] : cases) {
         SCOPED_TRACE(temperature);
-        subject->set_l_eff(1);
-        subject->set_r_eff(square(5770 / temperature));
-        ASSERT_NEAR(subject->get_t_eff(), temperature, 1e-9 * temperature);
+        shine_at(*subject, temperature);
+        // Each limit belongs to the fit above it.
+        if (temperature == 4452 || temperature == 10840)
+            ASSERT_EQ(subject->get_t_eff(), temperature);
         EXPECT_NEAR(subject->bolometric_correction(), correction, 1e-9);
     }
 }
