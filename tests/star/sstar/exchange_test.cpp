@@ -323,6 +323,23 @@ TEST_F(mass_exchange, a_carbon_star_that_swallows_a_dwarf_stays_as_small_as_its_
     EXPECT_EQ(absorber->get_r_eff(), absorber->get_radius());
 }
 
+TEST_F(mass_exchange, a_white_dwarf_keeps_a_core_below_the_limit_of_its_progenitor)
+{
+    // 0.99 of 1.34 Msun after a super giant, of 1.44 Msun after any other.
+    const lone_star giant(star_with(type::super_giant, 1.4, 2));
+    giant->become(type::carbon_dwarf);
+    EXPECT_NEAR(giant->get_m_core(), 0.99 * 1.34, 1e-12);
+    EXPECT_NEAR(giant->get_total_mass(), 0.99 * 1.34, 1e-12);
+
+    const lone_star helium(star_with(type::helium_star, 1, 1));
+    helium->become(type::helium_giant);
+    helium->set_m_core(1.4);
+    helium->set_m_env(0.5);
+    helium->become(type::carbon_dwarf);
+    EXPECT_EQ(helium->get_m_core(), 1.4);
+    EXPECT_EQ(helium->get_total_mass(), 1.4);
+}
+
 TEST_F(mass_exchange, a_white_dwarf_that_loses_more_than_its_envelope_gives_the_rest_from_its_core)
 {
     const lone_star dwarf(star_with(type::carbon_dwarf, 0.8, 0));
