@@ -495,13 +495,27 @@ TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fit
 TEST_F(single_life, a_helium_star_from_2_5_msun_on_loses_mass_as_0_05_m_to_the_2_5_per_myr)
 {
     // M - (M^-1.5 + 0.075 dt)^(-2/3), the integral over a step dt of 0.1 Myr.
-    for (const auto& [mass, lost] :
-         {std::pair{5.0, 0.26132923794471985}, {3.0, 0.07549569888316032}, {2.49, 0.0}}) {
+    for (const auto& [mass, lost] : {std::pair{5.0, 0.26132923794471985},
+                                     {3.0, 0.07549569888316032},
+                                     {2.5, 0.04822120299593191},
+                                     {2.49, 0.0}}) {
         SCOPED_TRACE(mass);
         const lone_star subject(star_with(stellar_type::helium_star, 0.1, mass - 0.1));
         subject->evolve_to(0.1);
         EXPECT_EQ(subject.type(), stellar_type::helium_star);
         EXPECT_NEAR(subject->get_total_mass(), mass - lost, 1e-12);
+    }
+}
+
+TEST_F(single_life, a_helium_star_below_0_2_msun_is_degenerate_and_its_phase_never_ends)
+{
+    // 0.029 M^-0.19 Rsun, with the end of its phase always 1000 Myr ahead.
+    const lone_star subject(star_with(stellar_type::helium_star, 0.05, 0.1, 3));
+    for (const real time : {10.0, 100.0}) {
+        subject->evolve_to(time);
+        ASSERT_EQ(subject.type(), stellar_type::helium_star);
+        EXPECT_NEAR(subject->get_radius(), 0.04158537849983185, 1e-12);
+        EXPECT_NEAR(subject->get_next_update_age(), subject->get_t_rel() + 1000, 1e-9);
     }
 }
 
