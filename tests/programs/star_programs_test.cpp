@@ -180,6 +180,11 @@ TEST(star_programs, take_black_holes_of_any_finite_mass)
                                        " solar masses, which must be finite and at least 1e-12"));
     // The nearest that are black holes.
     EXPECT_EQ(run(plummer + "insert_black_hole -M 1.02e-12 | attach_stars -M 1 -R 1").status, 0);
+    EXPECT_EQ(
+        run(pair + "sed 's/\\(M_[rc][a-z]* *=  \\).*/\\11e-12/; s/\\(M_env *=  \\).*/\\10/' | "
+                   "attach_stars")
+            .status,
+        0);
     EXPECT_EQ(run(heavy_nodes + "attach_stars -M 1e8 -R 1 -s black_hole").status, 0);
 }
 
