@@ -546,6 +546,20 @@ TEST(pulsar_physics, the_buried_field_only_ever_falls)
     EXPECT_EQ(previous, -5);
     EXPECT_NEAR(spinning.field_decay_offset(1.4 + 1e-5, 1), -2, 1e-4);
     EXPECT_EQ(spinning.field_decay_offset(1.3, 1), 0);
+
+    // At the Eddington rate the decay follows the curve through these points, every half decade
+    // of accreted mass from 10^-7.5 Msun on, and lies on the straight line between them.
+    const real curve[] = {0, -0.4, -0.7, -1.1, -1.5, -2.0, -2.4, -3.1, -4.5, -4.9};
+    for (int i = 0; i < 10; ++i) {
+        const real x = -7.5 + 0.5 * i;
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(spinning.field_decay_offset(1.4 + ten_to(x) - 1e-10, 1), curve[i], 1e-6);
+        if (i < 9)
+            EXPECT_NEAR(spinning.field_decay_offset(1.4 + ten_to(x + 0.25) - 1e-10, 1),
+                        (curve[i] + curve[i + 1]) / 2, 1e-6);
+    }
+    // A hundredth of that rate counts the mass half a decade less, and adds 0.4 to the decay.
+    EXPECT_NEAR(spinning.field_decay_offset(1.4 + ten_to(-4.5) - 1e-10, 0.01), -2.0 + 0.4, 1e-6);
 }
 
 }  // namespace
