@@ -493,8 +493,10 @@ TEST(pulsar_physics, a_dipole_spins_down_as_its_radiation_says)
     EXPECT_NEAR(spinning.pulsar_spin_down(1), 0.4076171875, 1e-12);
     // The death line: 1e12 G stops the pulsar at 2.425 s.
     EXPECT_FALSE(spinning.is_past_death_line());
-    EXPECT_TRUE(
-        (pulsar{.radius = spinning.radius, .log_field = 12, .period = 2.43}).is_past_death_line());
+    for (const real period : {2.42, 2.43})
+        EXPECT_EQ((pulsar{.radius = spinning.radius, .log_field = 12, .period = period})
+                      .is_past_death_line(),
+                  period > 2.425);
     // A star not known to spin, or too slow for its braking to register, shines at 1 Lsun.
     for (const real period : {0.0, 1e100}) {
         pulsar slow = spinning;
