@@ -252,6 +252,18 @@ TEST(star_programs, default_to_what_their_help_states)
         EXPECT_EQ(aged.t_cur, 100);
 }
 
+TEST(evolve_one_star_program, the_heaviest_stars_blow_42_msun_away_on_the_main_sequence)
+{
+    for (const auto& [mass, left] : {std::pair{"85", "43"}, {"100", "58"}}) {
+        SCOPED_TRACE(mass);
+        const std::string life = run(concat("evolve_one_star -t 5 -M ", mass)).err;
+        const std::size_t change = life.find("main_sequence_to_hyper_giant_at_time");
+        ASSERT_NE(change, std::string::npos);
+        const std::string line = concat(" Myr (old mass = ", left, ")\n");
+        EXPECT_EQ(life.substr(life.find(" Myr", change), line.size()), line);
+    }
+}
+
 TEST(evolve_one_star_program, gives_a_hyper_giant_the_neutron_star_of_its_initial_mass)
 {
     // 2.25928 - 0.268264 m + 0.0228206 m^2 - 7.06583e-4 m^3 + 7.48965e-6 m^4 at m = 10.
