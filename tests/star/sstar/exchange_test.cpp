@@ -323,6 +323,26 @@ TEST_F(mass_exchange, a_carbon_star_that_swallows_a_dwarf_stays_as_small_as_its_
     EXPECT_EQ(absorber->get_r_eff(), absorber->get_radius());
 }
 
+TEST_F(mass_exchange,
+       a_neutron_star_gives_from_its_core_what_its_envelope_lacks_and_a_hole_does_not)
+{
+    const struct {
+        initial_star remnant;
+        real taken, core;
+    } cases[] = {{star_with(type::neutron_star, 1.4, 0.1), 0.05, 1.4},
+                 {star_with(type::neutron_star, 1.4, 0.1), 0.3, 1.2},
+                 {star_with(type::black_hole, 10, 1), 3, 10}};
+    for (const auto& [remnant, taken, core] : cases) {
+        SCOPED_TRACE(taken);
+        const lone_star subject(remnant);
+        subject->reduce_mass(taken);
+        EXPECT_EQ(subject.type(), remnant.type);
+        EXPECT_NEAR(subject->get_m_core(), core, 1e-12);
+        EXPECT_NEAR(subject->get_m_env(), std::max(remnant.m_tot - remnant.m_core - taken, 0.0),
+                    1e-12);
+    }
+}
+
 TEST_F(mass_exchange, a_white_dwarf_keeps_a_core_below_the_limit_of_its_progenitor)
 {
     // 0.99 of 1.34 Msun after a super giant, of 1.44 Msun after any other.
