@@ -343,6 +343,17 @@ TEST_F(mass_exchange,
     }
 }
 
+TEST_F(mass_exchange, a_star_of_40_msun_or_more_collapses_whole_into_a_black_hole)
+{
+    for (const auto& [envelope, hole] : {std::pair{25.0, 40.0}, {24.9, 15.0}}) {
+        SCOPED_TRACE(envelope);
+        const lone_star giant(star_with(type::super_giant, 15, envelope));
+        giant->become(type::black_hole);
+        EXPECT_EQ(giant->get_m_core(), hole);
+        EXPECT_EQ(giant->get_total_mass(), hole);
+    }
+}
+
 TEST_F(mass_exchange, a_white_dwarf_keeps_a_core_below_the_limit_of_its_progenitor)
 {
     // 0.99 of 1.34 Msun after a super giant, of 1.44 Msun after any other.
