@@ -591,6 +591,11 @@ TEST(pulsar_physics, the_buried_field_only_ever_falls)
             EXPECT_NEAR(spinning.field_decay_offset(1.4 + ten_to(x + 0.25) - 1e-10, 1),
                         (curve[i] + curve[i + 1]) / 2, 1e-6);
     }
+    // Accretion lowers the field by the change of the offset over the mass that it brings.
+    const real dm = 1e-5;
+    const real eddington_time = dm / (1.5e-8 * spinning.radius * cgs::r_sun);
+    EXPECT_NEAR(spinning.accretion_field_decay(dm, eddington_time),
+                12 + spinning.field_decay_offset(1.4 + dm, 1), 1e-9);
     // A hundredth of that rate counts the mass half a decade less, and adds 0.4 to the decay.
     EXPECT_NEAR(spinning.field_decay_offset(1.4 + ten_to(-4.5) - 1e-10, 0.01), -2.0 + 0.4, 1e-6);
 }
