@@ -687,6 +687,27 @@ TEST_F(single_life, a_toy_star_evaporates_on_the_relaxation_time)
     EXPECT_THAT(errors.text(), HasSubstr("TOYMOD_star reduced to zero mass at t=100\n"));
 }
 
+TEST_F(single_life, a_toy_star_is_all_envelope_and_times_its_loss_by_the_cluster_energy)
+{
+    // Three stars of a cluster of mass 1 and potential energy -0.25: R = M (-0.5 M) / E = 2 and
+    // t_r = N 0.0962 sqrt(R^3 / M) / log10(0.4 N).
+    const tree<dyn> cluster = build_flat_tree<dyn>(3);
+    cluster->set_mass(1);
+    putrq(cluster->get_dyn_chapter(), "potential_energy", -0.25);
+    for (dyn& member : daughters(*cluster))
+        new_single_star(star_with(stellar_type::toymod_star, 0.5, 1.5), member);
+    const star_handle toy{*cluster->get_first_daughter()};
+    EXPECT_EQ(toy->get_m_core(), 0);
+    EXPECT_EQ(toy->get_m_env(), 2);
+    for (const real value :
+         {toy->get_l_eff(), toy->get_radius(), toy->get_r_eff(), toy->get_r_core()})
+        EXPECT_EQ(value, 1);
+
+    toy->evolve_to(1);
+    const real relaxation = 3 * 0.0962 * std::sqrt(8.0) / std::log10(1.2);
+    EXPECT_NEAR(toy->get_total_mass(), 2 - 2 / relaxation, 1e-12);
+}
+
 TEST_F(single_life, a_step_can_be_undone_and_a_record_read_back)
 {
     const lone_star giant(newborn(3));
