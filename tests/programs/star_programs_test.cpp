@@ -1,3 +1,6 @@
+#include <iterator>
+#include <sstream>
+
 #include "star/star_chapter.h"
 #include "support/reports.h"
 #include "support/shell.h"
@@ -282,6 +285,19 @@ TEST(evolve_one_star_program, a_pair_instability_destroys_helium_giants_from_100
         const outcome life = run(concat("evolve_one_star -s helium_giant -t 1000 -M ", mass));
         EXPECT_THAT(lines_of(life.err).back(), testing::EndsWith(concat("   ", remnant)));
     }
+}
+
+TEST(evolve_one_star_program, a_star_that_starts_disintegrated_has_no_size)
+{
+    const std::vector<std::string> lines =
+        lines_of(run("evolve_one_star -s Disintegrated -M 1 -t 1").err);
+    ASSERT_GE(lines.size(), 2U);
+    std::istringstream record(lines[lines.size() - 2]);
+    std::vector<std::string> fields{std::istream_iterator<std::string>(record), {}};
+    ASSERT_EQ(fields.size(), 15U);
+    EXPECT_EQ(fields[6], "0");  // radius
+    EXPECT_EQ(fields[7], "0");  // effective radius
+    EXPECT_THAT(lines.back(), testing::EndsWith("radius = 0   Disintegrated"));
 }
 
 TEST(evolve_one_star_program, prints_each_change_each_output_and_a_summary)
