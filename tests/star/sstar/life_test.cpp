@@ -490,6 +490,12 @@ TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fit
     EXPECT_NEAR(dwarf->get_l_eff() / (9.289663868 / std::pow(age - dwarf->total_lifetime(), 1.4)),
                 1, 1e-9);
     EXPECT_NEAR(dwarf->get_radius(), 0.017 - 0.001 * std::log10(age), 1e-12);
+
+    // Fresh hydrogen shortens the cooling time by its share of the mass.
+    dwarf->add_mass_to_accretor(0.01);
+    EXPECT_NEAR(dwarf->get_t_rel(),
+                (age - dwarf->total_lifetime()) * (1 - 0.01 / 0.61) + dwarf->total_lifetime(),
+                1e-9 * age);
 }
 
 TEST_F(single_life, a_helium_star_from_2_5_msun_on_loses_mass_as_0_05_m_to_the_2_5_per_myr)
