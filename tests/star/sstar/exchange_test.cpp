@@ -177,6 +177,31 @@ TEST_F(mass_exchange, an_accretor_at_its_limit_swells_to_its_roche_lobe)
     EXPECT_THAT(errors.text(), HasSubstr("(mdot=-1, dt=2)\nmdot (-1) smaller than zero!\n"));
 }
 
+TEST_F(mass_exchange, an_accretor_takes_what_lets_it_swell_to_its_roche_lobe_in_the_step)
+{
+    // (log10(R_L / R) / 10^c)^(1 / k) of the thermal mass dt M / t_KH, with c = c0 + c1 m and
+    // k = k0 + k1 m on four ranges of mass.
+    const struct {
+        real mass, c0, c1, k0, k1;
+    } fits[] = {{2, -0.828, -0.273, 0.359, 0.12},   {3, -0.828, -0.273, 0.359, 0.12},
+                {4, -1.071, -0.192, 0.289, 0.144},  {5, -1.071, -0.192, 0.289, 0.144},
+                {8, -1.5, -0.106, 0.393, 0.123},    {10, -1.5, -0.106, 0.393, 0.123},
+                {12, -1.852, -0.0708, 0.772, 0.085}};
+    for (const auto& fit : fits) {
+        SCOPED_TRACE(fit.mass);
+        const star_pair pair(newborn(1), newborn(fit.mass), 100);
+        const single_star& accretor = *pair.second;
+        const real room =
+            std::log10(pair.binary->roche_lobe_radius(accretor) / accretor.get_r_eff());
+        const real thermal_mass = 1e-4 * fit.mass / accretor.kelvin_helmholds_timescale();
+        const real limit =
+            std::pow(room / ten_to(fit.c0 + fit.c1 * fit.mass), 1 / (fit.k0 + fit.k1 * fit.mass)) *
+            thermal_mass;
+        ASSERT_LT(limit, 1);
+        EXPECT_NEAR(accretor.accretion_limit(1, 1e-4) / limit, 1, 1e-12);
+    }
+}
+
 TEST_F(mass_exchange, a_white_dwarf_swells_above_an_eddington_limit_twice_as_high_for_helium)
 {
     // A dwarf of 0.8 Msun has a radius of 0.010087 Rsun, and in 1e-6 Myr an Eddington limit of
