@@ -202,6 +202,28 @@ TEST_F(mass_exchange, an_accretor_takes_what_lets_it_swell_to_its_roche_lobe_in_
     }
 }
 
+TEST_F(mass_exchange, a_star_spins_with_its_own_period_or_else_with_its_orbit)
+{
+    // k^2 M (R Rsun)^2 2 pi / P in cgs, with R no larger than the Roche lobe.
+    for (const real separation : {10.0, 2.0}) {
+        SCOPED_TRACE(separation);
+        const star_pair pair(newborn(1), newborn(1), separation);
+        pair.first->set_p_rot(0.5);
+        for (const single_star* spinning : {&*pair.first, &*pair.second}) {
+            const real size =
+                std::min(spinning->get_r_eff(), pair.binary->roche_lobe_radius(*spinning));
+            const real period = spinning->get_p_rot() > 0
+                                    ? spinning->get_p_rot()
+                                    : cgs::day * pair.binary->get_orbital_period();
+            EXPECT_NEAR(
+                spinning->angular_momentum() / (spinning->gyration_radius_sq() * cgs::m_sun *
+                                                square(size * cgs::r_sun) * 2 * pi / period),
+                1, 1e-12);
+        }
+        EXPECT_EQ(pair.second->get_p_rot(), 0);
+    }
+}
+
 TEST_F(mass_exchange, a_white_dwarf_swells_above_an_eddington_limit_twice_as_high_for_helium)
 {
     // A dwarf of 0.8 Msun has a radius of 0.010087 Rsun, and in 1e-6 Myr an Eddington limit of
