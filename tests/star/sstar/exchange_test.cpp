@@ -501,6 +501,7 @@ TEST_F(mass_exchange, a_white_dwarf_has_novae_when_fed_slowly_and_explodes_when_
     const star_pair pair(star_with(type::carbon_dwarf, 1.3, 0), newborn(1), 100);
     pair.first->add_mass_to_accretor(1e-4, 1000);
     EXPECT_EQ(pair.first->get_m_env(), 1e-4);
+    EXPECT_EQ(pair.first->get_relative_mass(), pair.first->get_total_mass());
     pair.first->evolve_to(1);
     EXPECT_EQ(pair.first->get_total_mass(), 1.3);
     EXPECT_NEAR(pair.binary->get_semi_major_axis(), 100 * 2.3001 / 2.3, 1e-9);
