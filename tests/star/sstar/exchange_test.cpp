@@ -108,6 +108,17 @@ TEST_F(mass_exchange, a_thorne_zytkow_object_collapses_once_its_envelope_is_a_tw
     EXPECT_THAT(dump[2], testing::MatchesRegex(" 0 0 [^ ]+ 3.4 1.4 1.4 .*"));
 }
 
+TEST_F(mass_exchange, a_thorne_zytkow_object_below_8_msun_has_no_wind)
+{
+    const lone_star subject(newborn(5)), swallowed(star_with(type::neutron_star, 1.4, 0));
+    subject->merge_stars(&*swallowed);
+    ASSERT_EQ(subject.type(), type::thorne_zytkow);
+    const real mass = subject->get_total_mass();
+    subject->evolve_to(subject->get_t_cur() + 0.1);
+    ASSERT_EQ(subject.type(), type::thorne_zytkow);
+    EXPECT_EQ(subject->get_total_mass(), mass);
+}
+
 TEST_F(mass_exchange, a_giant_destroyed_by_its_last_wind_leaves_no_remnant)
 {
     const lone_star subject(star_with(type::helium_star, 1, 1));
