@@ -405,6 +405,26 @@ TEST_F(single_life, a_hyper_giant_ends_when_its_wind_has_taken_the_envelope)
     }
 }
 
+TEST_F(single_life, a_hyper_giant_starts_with_a_core_by_its_mass)
+{
+    // 0.066 m^1.54, but at most 0.27 m + 20, and all of the star from 100 Msun on.
+    for (const real mass : {30.0, 80.0, 99.0, 100.0}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(
+            star_with(stellar_type::main_sequence, 0.01, 0.7 * mass - 0.01, mass));
+        subject->become(stellar_type::hyper_giant);
+        ASSERT_EQ(subject.type(), stellar_type::hyper_giant);
+        const real core =
+            mass < 100 ? std::min(0.066 * std::pow(mass, 1.54), 0.27 * mass + 20) : 0.7 * mass;
+        EXPECT_NEAR(subject->get_m_core(), core, 1e-9);
+    }
+    // Stripped of more than all, it keeps a core of 0.33 Msun.
+    const lone_star stripped(star_with(stellar_type::hyper_giant, 10, 20, 30));
+    stripped->reduce_mass(40);
+    EXPECT_EQ(stripped->get_m_core(), 0.33);
+    EXPECT_EQ(stripped->get_m_env(), 0);
+}
+
 TEST_F(single_life, a_hyper_giant_swells_towards_1000_rsun_as_its_wind_blows)
 {
     // A star of 30 Msun leaves the main sequence at 5.0338 Myr with a core of 0.066 M^1.54 and
