@@ -504,6 +504,8 @@ TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fit
     // A white dwarf of 0.6 Msun cools as 10^(3.83 - 4.77 * 0.6) / t^1.4 after its progenitor's
     // life, and shrinks from 0.017 Rsun by 0.001 Rsun per decade of age.
     const lone_star dwarf(star_with(stellar_type::carbon_dwarf, 0.6, 0, 5));
+    // At an age of 0 the fit has no bound, and the dwarf has the largest radius, 0.1 Rsun.
+    EXPECT_EQ(dwarf->get_radius(), 0.1);
     dwarf->evolve_to(1000);
     const real age = dwarf->get_t_rel();
     ASSERT_GT(age, dwarf->total_lifetime());
