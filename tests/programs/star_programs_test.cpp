@@ -287,6 +287,25 @@ TEST(evolve_one_star_program, a_pair_instability_destroys_helium_giants_from_100
     }
 }
 
+TEST(star_programs, print_the_records_along_a_track_to_15_significant_digits)
+{
+    const auto digits = [](const std::string& number) {
+        std::string mantissa = number.substr(0, number.find('e'));
+        std::erase_if(mantissa, [](char c) { return c == '.' || c == '-'; });
+        return mantissa.size() - std::min(mantissa.find_first_not_of('0'), mantissa.size());
+    };
+    const std::string stars = "gen_nodes -n 1 | attach_stars -M 10 -R 1 | evolve_star_set -t 40";
+    for (const std::string& life : {run("evolve_one_star -S 1 -t 40").err, run(stars).err}) {
+        const std::vector<std::string> lines = lines_of(life);
+        const auto gap = std::ranges::find(lines, " 5 0 0 0 0 0 0");
+        ASSERT_LT(gap + 1, lines.end());
+        std::istringstream record(*(gap + 1));
+        std::size_t most = 0;
+        for (std::string field; record >> field;) most = std::max(most, digits(field));
+        EXPECT_EQ(most, 15U) << *(gap + 1);
+    }
+}
+
 TEST(evolve_one_star_program, a_star_that_starts_disintegrated_has_no_size)
 {
     const std::vector<std::string> lines =
