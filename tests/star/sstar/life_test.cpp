@@ -609,6 +609,10 @@ TEST_F(single_life, a_pair_instability_leaves_a_token_whose_clock_runs_on)
     EXPECT_GT(subject->take_sudden_mass_loss(), 5);
     EXPECT_THAT(errors.text(),
                 HasSubstr("within reasonable limits <0, 100] \nbut found (mass = 120)"));
+
+    // 100 Msun itself is within them.
+    const lone_star heaviest(newborn(100));
+    EXPECT_THAT(errors.text(), testing::Not(HasSubstr("(mass = 100)")));
 }
 
 TEST_F(single_life, a_lone_pulsar_slows_down_as_its_field_decays)
