@@ -258,6 +258,20 @@ TEST_F(single_life, winds_take_their_share_of_the_phase)
     }
 }
 
+TEST_F(single_life, a_sub_giant_below_2_5_msun_blows_away_2_5_minus_its_mass_over_7_5)
+{
+    for (const auto& [mass, lost] : {std::pair{1.0, 0.2}, {2.0, 0.5 / 7.5}, {3.0, 0.0}}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(newborn(mass));
+        subject.evolve_until(stellar_type::sub_giant);
+        ASSERT_EQ(subject.type(), stellar_type::sub_giant);
+        const real start = subject->get_total_mass();
+        subject.evolve_until(stellar_type::horizontal_branch);
+        ASSERT_EQ(subject.type(), stellar_type::horizontal_branch);
+        EXPECT_NEAR(start - subject->get_total_mass(), lost, 1e-9);
+    }
+}
+
 TEST_F(single_life, a_sub_giant_core_grows_by_the_light_it_gives_or_by_its_luminosity)
 {
     // From 2.3 Msun on the core gains the hydrogen burnt by L_base (climb / left)^1.17, here
