@@ -272,6 +272,26 @@ TEST_F(single_life, a_sub_giant_below_2_5_msun_blows_away_2_5_minus_its_mass_ove
     }
 }
 
+TEST_F(single_life, a_horizontal_branch_star_blows_away_a_twentieth_of_what_lies_above_its_tip_core)
+{
+    // The core at the tip of the giant branch, from the luminosity there.
+    const auto tip_core = [](real mass) {
+        const real light = luminosity_at_giant_tip_of_mass(mass);
+        return light < 15725 ? std::sqrt(light / 47488 + 0.18) + 0.015
+                             : light / (46818 * std::pow(mass, 0.25)) + 0.46;
+    };
+    for (const real mass : {1.0, 5.0}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(newborn(mass));
+        subject.evolve_until(stellar_type::horizontal_branch);
+        ASSERT_EQ(subject.type(), stellar_type::horizontal_branch);
+        const real start = subject->get_total_mass();
+        subject.evolve_until(stellar_type::super_giant);
+        ASSERT_EQ(subject.type(), stellar_type::super_giant);
+        EXPECT_NEAR(start - subject->get_total_mass(), 0.05 * (mass - tip_core(mass)), 1e-9);
+    }
+}
+
 TEST_F(single_life, a_sub_giant_core_grows_by_the_light_it_gives_or_by_its_luminosity)
 {
     // From 2.3 Msun on the core gains the hydrogen burnt by L_base (climb / left)^1.17, here
