@@ -108,6 +108,20 @@ TEST_F(mass_exchange, a_thorne_zytkow_object_collapses_once_its_envelope_is_a_tw
     EXPECT_THAT(dump[2], testing::MatchesRegex(" 0 0 [^ ]+ 3.4 1.4 1.4 .*"));
 }
 
+TEST_F(mass_exchange, a_thorne_zytkow_object_is_never_larger_than_100_rsun)
+{
+    for (const real mass : {1.0, 3.0, 5.0}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(newborn(mass)), swallowed(star_with(type::neutron_star, 1.4, 0));
+        subject->merge_stars(&*swallowed);
+        ASSERT_EQ(subject.type(), type::thorne_zytkow);
+        const real light = subject->get_l_eff();
+        // A giant of this light would be larger, here from 5 Msun on.
+        EXPECT_EQ(subject->get_radius(), std::min(giant_radius(mass + 1.4, light), 100.0));
+        EXPECT_EQ(subject->get_radius() == 100, mass == 5);
+    }
+}
+
 TEST_F(mass_exchange, a_thorne_zytkow_object_below_8_msun_has_no_wind)
 {
     const lone_star subject(newborn(5)), swallowed(star_with(type::neutron_star, 1.4, 0));
