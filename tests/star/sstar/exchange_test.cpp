@@ -503,6 +503,10 @@ TEST_F(mass_exchange, a_black_hole_is_large_only_beside_a_living_star)
     EXPECT_DOUBLE_EQ(pair.first->get_radius(), 3 * pair.second->get_radius());
     pair.binary->merge_components(*pair.first, *pair.second);
     EXPECT_DOUBLE_EQ(pair.first->get_radius(), 4.25e-6 * 8.01);
+
+    const star_pair beside_a_dwarf(star_with(type::black_hole, 8, 0),
+                                   star_with(type::carbon_dwarf, 0.8, 0), 100);
+    EXPECT_DOUBLE_EQ(beside_a_dwarf.first->get_radius(), 4.25e-6 * 8);
 }
 
 TEST_F(mass_exchange, a_white_dwarf_envelope_ignites_at_its_critical_mass)
