@@ -426,6 +426,22 @@ TEST_F(mass_exchange, a_star_of_40_msun_or_more_collapses_whole_into_a_black_hol
     }
 }
 
+TEST_F(mass_exchange, a_white_dwarf_names_its_kind_by_its_core_and_its_progenitor)
+{
+    // Helium below a core of 0.45 from below 2.3 Msun; oxygen above 1.2 from 8 Msun on.
+    const struct {
+        real core, relative_mass;
+        type kind;
+    } dwarfs[] = {{0.44, 2.29, type::helium_dwarf}, {0.45, 2.29, type::carbon_dwarf},
+                  {0.44, 2.3, type::carbon_dwarf},  {1.21, 8, type::oxygen_dwarf},
+                  {1.2, 8, type::carbon_dwarf},     {1.21, 7.99, type::carbon_dwarf}};
+    for (const auto& dwarf : dwarfs) {
+        SCOPED_TRACE(concat(dwarf.core, ' ', dwarf.relative_mass));
+        const lone_star subject(star_with(type::carbon_dwarf, dwarf.core, 0, dwarf.relative_mass));
+        EXPECT_EQ(subject.type(), dwarf.kind);
+    }
+}
+
 TEST_F(mass_exchange, a_white_dwarf_keeps_a_core_below_the_limit_of_its_progenitor)
 {
     // 0.99 of 1.34 Msun after a super giant, of 1.44 Msun after any other.
