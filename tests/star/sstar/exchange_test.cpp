@@ -415,6 +415,22 @@ TEST_F(mass_exchange,
     }
 }
 
+TEST_F(mass_exchange, a_neutron_star_weighs_by_its_progenitor_or_by_what_a_stripped_one_was)
+{
+    // 2.25928 - 0.268264 x + 0.0228206 x^2 - 7.06583e-4 x^3 + 7.48965e-6 x^4, with x the
+    // relative mass of a giant, or 10 more than the mass of a helium giant.
+    const lone_star giant(star_with(type::super_giant, 3, 2, 10));
+    giant->become(type::neutron_star);
+    EXPECT_NEAR(giant->get_total_mass(), 1.2270135, 1e-12);
+
+    const lone_star helium(star_with(type::helium_star, 1, 1, 10));
+    helium->become(type::helium_giant);
+    helium->set_m_core(2);
+    helium->set_m_env(1);
+    helium->become(type::neutron_star);
+    EXPECT_NEAR(helium->get_total_mass(), 1.29007844265, 1e-12);
+}
+
 TEST_F(mass_exchange, a_star_of_40_msun_or_more_collapses_whole_into_a_black_hole)
 {
     for (const auto& [envelope, hole] : {std::pair{25.0, 40.0}, {24.9, 15.0}}) {
