@@ -696,9 +696,10 @@ TEST(pulsar_physics, the_buried_field_only_ever_falls)
         const real x = -7.5 + 0.5 * i;
         SCOPED_TRACE(x);
         EXPECT_NEAR(spinning.field_decay_offset(1.4 + ten_to(x) - 1e-10, 1), curve[i], 1e-6);
-        if (i < 9)
+        if (i < 9) {
             EXPECT_NEAR(spinning.field_decay_offset(1.4 + ten_to(x + 0.25) - 1e-10, 1),
                         (curve[i] + curve[i + 1]) / 2, 1e-6);
+        }
     }
     // Accretion lowers the field by the change of the offset over the mass that it brings.
     const real dm = 1e-5;

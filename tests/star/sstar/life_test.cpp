@@ -155,8 +155,9 @@ TEST_F(single_life, magnitudes_follow_the_three_branches_of_the_bolometric_corre
         SCOPED_TRACE(temperature);
         shine_at(*subject, temperature);
         // The limits of the middle fit belong to it, so they must be met to the last digit.
-        if (temperature == 4195 || temperature == 10890)
+        if (temperature == 4195 || temperature == 10890) {
             ASSERT_EQ(subject->get_t_eff(), temperature);
+        }
         EXPECT_NEAR(subject->bolometric_correction(), correction, 1e-9);
         EXPECT_NEAR(subject->visual_magnitude(), 4.75 - correction, 1e-9);
     }
@@ -176,8 +177,9 @@ TEST_F(single_life, a_main_sequence_star_has_bolometric_corrections_of_its_own)
         SCOPED_TRACE(temperature);
         shine_at(*subject, temperature);
         // Each limit belongs to the fit above it.
-        if (temperature == 4452 || temperature == 10840)
+        if (temperature == 4452 || temperature == 10840) {
             ASSERT_EQ(subject->get_t_eff(), temperature);
+        }
         EXPECT_NEAR(subject->bolometric_correction(), correction, 1e-9);
     }
 }
@@ -365,7 +367,9 @@ TEST_F(single_life, stripped_burning_and_compact_stars_answer_mass_loss_by_their
         subject->set_m_core(c.core);
         subject->set_m_env(c.envelope);
         ASSERT_EQ(subject.type(), c.kind);
-        if (!std::isnan(c.adiabatic)) EXPECT_NEAR(subject->zeta_adiabatic(), c.adiabatic, 1e-12);
+        if (!std::isnan(c.adiabatic)) {
+            EXPECT_NEAR(subject->zeta_adiabatic(), c.adiabatic, 1e-12);
+        }
         EXPECT_NEAR(subject->zeta_thermal(), c.thermal, 1e-12);
     }
 }
