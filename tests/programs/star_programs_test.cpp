@@ -55,6 +55,16 @@ TEST(attach_stars_program, derives_the_unit_that_is_missing)
     }
 }
 
+TEST(attach_stars_program, makes_new_neutron_stars_without_spin_or_field)
+{
+    const auto made = stars_in(
+        *tree_from(output_of("gen_nodes -n 1 | attach_stars -M 1.4 -R 1 -s neutron_star")));
+    ASSERT_EQ(made.size(), 1U);
+    EXPECT_EQ(made[0].type, stellar_type::neutron_star);
+    EXPECT_EQ(made[0].p_rot, 0);
+    EXPECT_EQ(made[0].b_fld, 0);
+}
+
 TEST(attach_stars_program, leaves_evolved_stars_exactly_as_they_are)
 {
     const std::string young = output_of(cluster);
