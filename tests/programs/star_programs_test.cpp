@@ -1,3 +1,6 @@
+#include <iterator>
+#include <sstream>
+
 #include "star/star_chapter.h"
 #include "support/reports.h"
 #include "support/shell.h"
@@ -40,6 +43,26 @@ TEST(attach_stars_program, derives_the_unit_that_is_missing)
     EXPECT_THAT(both.err, HasSubstr("Warning: inconsistent units: new_t_vir = 1,  tv = 0.4695"));
     EXPECT_EQ(number_after(both.out, "time_scale     ="), 1);
     EXPECT_DOUBLE_EQ(number_after(both.out, "M_rel  ="), 10);
+
+    // T = 21 sqrt(Q R^3 / M) is 21 sqrt(0.5 * 8 / 100) = 4.2 for M = 100 and R = 2; a time unit
+    // off by less than a relative 1e-4 passes without a warning.
+    for (const auto& [time, warns] :
+         {std::pair{"4.2", false}, {"4.2004", false}, {"4.19959", false}, {"4.20043", true}}) {
+        SCOPED_TRACE(time);
+        const outcome units = run(concat("gen_nodes -n 2 | attach_stars -M 100 -R 2 -T ", time));
+        EXPECT_EQ(units.err.find("inconsistent units") != std::string::npos, warns);
+        EXPECT_NEAR(number_after(units.out, "time_scale     =") * std::stod(time), 1, 1e-12);
+    }
+}
+
+TEST(attach_stars_program, makes_new_neutron_stars_without_spin_or_field)
+{
+    const auto made = stars_in(
+        *tree_from(output_of("gen_nodes -n 1 | attach_stars -M 1.4 -R 1 -s neutron_star")));
+    ASSERT_EQ(made.size(), 1U);
+    EXPECT_EQ(made[0].type, stellar_type::neutron_star);
+    EXPECT_EQ(made[0].p_rot, 0);
+    EXPECT_EQ(made[0].b_fld, 0);
 }
 
 TEST(attach_stars_program, leaves_evolved_stars_exactly_as_they_are)
@@ -170,6 +193,11 @@ TEST(star_programs, take_black_holes_of_any_finite_mass)
                                        " solar masses, which must be finite and at least 1e-12"));
     // The nearest that are black holes.
     EXPECT_EQ(run(plummer + "insert_black_hole -M 1.02e-12 | attach_stars -M 1 -R 1").status, 0);
+    EXPECT_EQ(
+        run(pair + "sed 's/\\(M_[rc][a-z]* *=  \\).*/\\11e-12/; s/\\(M_env *=  \\).*/\\10/' | "
+                   "attach_stars")
+            .status,
+        0);
     EXPECT_EQ(run(heavy_nodes + "attach_stars -M 1e8 -R 1 -s black_hole").status, 0);
 }
 
@@ -206,6 +234,99 @@ TEST(evolve_star_set_program, random_ages_pass_the_lost_mass_to_the_nodes)
     }
     // Stars of 20 Msun live for half of the 20 Myr.
     EXPECT_NEAR(remnants, 20, 9);
+
+    // A group weighs what its members weigh after their loss.
+    const tree<node> groups = tree_from(output_of(
+        "gen_nodes -n 2 -m 2 | attach_daughter -i 1 -j 3 -m 0.25 | attach_daughter -i 1 -j 4 "
+        "-m 0.75 | attach_stars -M 40 -R 1 | evolve_star_set -s 3 -t -30"));
+    const node& group = *groups->get_first_daughter();
+    real members = 0;
+    for (const node& member : daughters(group)) members += member.get_mass();
+    EXPECT_LT(members, 0.99);
+    EXPECT_NEAR(group.get_mass(), members, 1e-15);
+}
+
+TEST(star_programs, default_to_what_their_help_states)
+{
+    // A star of 10 Msun leaves a neutron star of 2.25928 - 0.268264 m + 0.0228206 m^2
+    // - 7.06583e-4 m^3 + 7.48965e-6 m^4 = 1.22701 Msun well before 100 Myr.
+    const std::string life = run("evolve_one_star -S 1").err;
+    EXPECT_EQ(life, run("evolve_one_star -S 1 -M 10 -t 100 -n 1 -s main_sequence -R 100 -T 1").err);
+    EXPECT_THAT(lines_of(life).back(),
+                HasSubstr("Time = 100 [Myear],  mass = 1.22701 [Msun],  radius = "));
+
+    const std::string stars =
+        "gen_nodes -n 3 | assign_masses -l 1 -u 20 -s 1 | attach_stars -M 30 -R 1 | ";
+    const outcome set = run(stars + "evolve_star_set");
+    const outcome told = run(stars + "evolve_star_set -t 100 -n 1");
+    EXPECT_EQ(star_lines(set.out), star_lines(told.out));
+    EXPECT_EQ(set.err, told.err);
+    for (const star_chapter_values& aged : stars_in(*tree_from(set.out)))
+        EXPECT_EQ(aged.t_cur, 100);
+}
+
+TEST(evolve_one_star_program, the_heaviest_stars_blow_42_msun_away_on_the_main_sequence)
+{
+    for (const auto& [mass, left] : {std::pair{"85", "43"}, {"100", "58"}}) {
+        SCOPED_TRACE(mass);
+        const std::string life = run(concat("evolve_one_star -t 5 -M ", mass)).err;
+        const std::size_t change = life.find("main_sequence_to_hyper_giant_at_time");
+        ASSERT_NE(change, std::string::npos);
+        const std::string line = concat(" Myr (old mass = ", left, ")\n");
+        EXPECT_EQ(life.substr(life.find(" Myr", change), line.size()), line);
+    }
+}
+
+TEST(evolve_one_star_program, gives_a_hyper_giant_the_neutron_star_of_its_initial_mass)
+{
+    // 2.25928 - 0.268264 m + 0.0228206 m^2 - 7.06583e-4 m^3 + 7.48965e-6 m^4 at m = 10.
+    const outcome life = run("evolve_one_star -M 10 -t 40 -S 1 -s hyper_giant");
+    EXPECT_THAT(life.err, HasSubstr("hyper_giant_to_neutron_star_at_time"));
+    EXPECT_THAT(lines_of(life.err).back(), HasSubstr("mass = 1.22701 [Msun]"));
+}
+
+TEST(evolve_one_star_program, a_pair_instability_destroys_helium_giants_from_100_to_below_300_msun)
+{
+    for (const auto& [mass, remnant] : {std::pair{"99.9", "black_hole"},
+                                        {"100", "Disintegrated"},
+                                        {"299.9", "Disintegrated"},
+                                        {"300", "black_hole"}}) {
+        SCOPED_TRACE(mass);
+        const outcome life = run(concat("evolve_one_star -s helium_giant -t 1000 -M ", mass));
+        EXPECT_THAT(lines_of(life.err).back(), testing::EndsWith(concat("   ", remnant)));
+    }
+}
+
+TEST(star_programs, print_the_records_along_a_track_to_15_significant_digits)
+{
+    const auto digits = [](const std::string& number) {
+        std::string mantissa = number.substr(0, number.find('e'));
+        std::erase_if(mantissa, [](char c) { return c == '.' || c == '-'; });
+        return mantissa.size() - std::min(mantissa.find_first_not_of('0'), mantissa.size());
+    };
+    const std::string stars = "gen_nodes -n 1 | attach_stars -M 10 -R 1 | evolve_star_set -t 40";
+    for (const std::string& life : {run("evolve_one_star -S 1 -t 40").err, run(stars).err}) {
+        const std::vector<std::string> lines = lines_of(life);
+        const auto gap = std::ranges::find(lines, " 5 0 0 0 0 0 0");
+        ASSERT_LT(gap + 1, lines.end());
+        std::istringstream record(*(gap + 1));
+        std::size_t most = 0;
+        for (std::string field; record >> field;) most = std::max(most, digits(field));
+        EXPECT_EQ(most, 15U) << *(gap + 1);
+    }
+}
+
+TEST(evolve_one_star_program, a_star_that_starts_disintegrated_has_no_size)
+{
+    const std::vector<std::string> lines =
+        lines_of(run("evolve_one_star -s Disintegrated -M 1 -t 1").err);
+    ASSERT_GE(lines.size(), 2U);
+    std::istringstream record(lines[lines.size() - 2]);
+    std::vector<std::string> fields{std::istream_iterator<std::string>(record), {}};
+    ASSERT_EQ(fields.size(), 15U);
+    EXPECT_EQ(fields[6], "0");  // radius
+    EXPECT_EQ(fields[7], "0");  // effective radius
+    EXPECT_THAT(lines.back(), testing::EndsWith("radius = 0   Disintegrated"));
 }
 
 TEST(evolve_one_star_program, leaves_the_main_sequence_as_a_hyper_giant_from_25_msun)

@@ -13,7 +13,7 @@ using attaching = star_fixture;
 TEST_F(attaching, the_type_follows_the_chapter_the_log_and_the_mass)
 {
     set_star_scales(10, 1, 1);
-    const tree<node> root = build_flat_tree<node>(5);
+    const tree<node> root = build_flat_tree<node>(6);
     std::vector<node*> leaf;
     for (node& n : daughters(*root)) leaf.push_back(&n);
     leaf[1]->set_mass(0.005);
@@ -22,18 +22,18 @@ TEST_F(attaching, the_type_follows_the_chapter_the_log_and_the_mass)
     append_line(leaf[3]->get_starbase()->get_star_chapter(), "M_env = 2");
     append_line(leaf[4]->get_starbase()->get_star_chapter(), "Type = neutron_star");
     append_line(leaf[4]->get_starbase()->get_star_chapter(), "M_core = 1.4");
+    append_line(leaf[5]->get_starbase()->get_star_chapter(), "Type = main_sequence");
 
     attach_stars(*root, 5, stellar_type::main_sequence);
     attach_stars(*root, 6, stellar_type::sub_giant);
     const struct {
         stellar_type type;
         real time, mass, core;
-    } expected[] = {{stellar_type::main_sequence, 5, 10, 0.01},
-                    {stellar_type::brown_dwarf, 5, 0.05, 0.0005},
-                    {stellar_type::black_hole, 5, 10, 10},
-                    {stellar_type::helium_star, 0, 2.01, 0.01},
-                    {stellar_type::neutron_star, 0, 1.4, 1.4}};
-    for (int i = 0; i < 5; ++i) {
+    } expected[] = {
+        {stellar_type::main_sequence, 5, 10, 0.01}, {stellar_type::brown_dwarf, 5, 0.05, 0.0005},
+        {stellar_type::black_hole, 5, 10, 10},      {stellar_type::helium_star, 0, 2.01, 0.01},
+        {stellar_type::neutron_star, 0, 1.4, 1.4},  {stellar_type::main_sequence, 0, 0.01, 0.01}};
+    for (int i = 0; i < 6; ++i) {
         const star& made = star_of(*leaf[i]);
         EXPECT_EQ(made.get_element_type(), expected[i].type);
         EXPECT_EQ(made.get_star_id(), i + 1);
@@ -45,6 +45,8 @@ TEST_F(attaching, the_type_follows_the_chapter_the_log_and_the_mass)
     // A chapter without spin or field lines gives a neutron star neither.
     EXPECT_EQ(star_of(*leaf[4]).get_p_rot(), 0);
     EXPECT_EQ(star_of(*leaf[4]).get_b_fld(), 0);
+    // A chapter that gives the type alone leaves a relative mass of 1.
+    EXPECT_EQ(star_of(*leaf[5]).get_relative_mass(), 1);
 }
 
 TEST_F(attaching, the_tree_hears_of_radii_masses_and_kicks_in_its_own_units)

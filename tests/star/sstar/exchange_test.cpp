@@ -55,6 +55,29 @@ TEST_F(mass_exchange, a_helium_star_stripped_beyond_its_core_is_destroyed)
     EXPECT_THAT(errors.text(), HasSubstr("mdot exceeds helium core mass (0.5)\nDecision: Disint"));
 }
 
+TEST_F(mass_exchange, what_is_left_of_a_destroyed_star_neither_gives_nor_takes)
+{
+    const lone_star subject(star_with(type::helium_star, 1, 1));
+    star* const token = subject->reduce_mass(3);
+    ASSERT_EQ(token->get_element_type(), type::disintegrated);
+    EXPECT_EQ(token->get_total_mass(), 2e-5);
+    EXPECT_EQ(token->add_mass_to_accretor(0.5, 1), 0);
+    EXPECT_EQ(token->add_mass_to_accretor(0.5), 0);
+    real given = 0.5;
+    token->subtrac_mass_from_donor(1, given);
+    EXPECT_EQ(token->get_total_mass(), 2e-5);
+    mass_transfer_type kind = mass_transfer_type::unknown;
+    EXPECT_EQ(token->mass_transfer_timescale(kind), 1e-11);
+    EXPECT_THAT(
+        errors.text(),
+        HasSubstr("disintegrated::add_mass_to_accretor(mdot=0.5, dt=1)\n"
+                  "disintegrated::add_mass_to_accretor(mdot=0.5)\n"
+                  "disintegrated::subtrac_mass_from_donor(dt=1, mdot=0.5)\n"
+                  "Disintegrated cannot be donor star!\n"
+                  "disintegrated::mass_transfer_timescale()\n"
+                  "Disintegrated cannot be donor star!\nABSOLUTE_DT_MIN (1e-11) returned.\n"));
+}
+
 TEST_F(mass_exchange, a_helium_giant_that_loses_more_than_its_envelope_keeps_the_rest_of_its_core)
 {
     // 0.5 Msun of envelope on a core of 1 Msun: taking 0.7 leaves 1 - (0.7 - 0.5) = 0.8 of core,
@@ -67,6 +90,47 @@ TEST_F(mass_exchange, a_helium_giant_that_loses_more_than_its_envelope_keeps_the
     EXPECT_EQ(subject.type(), type::carbon_star);
     EXPECT_DOUBLE_EQ(subject->get_m_core(), 0.8);
     EXPECT_EQ(subject->get_m_env(), 0);
+}
+
+TEST_F(mass_exchange, a_thorne_zytkow_object_collapses_once_its_envelope_is_a_twentieth_of_its_core)
+{
+    const lone_star subject(star_with(type::thorne_zytkow, 1.4, 2));
+    subject->reduce_mass(1.9);
+    EXPECT_EQ(subject.type(), type::thorne_zytkow);
+    EXPECT_NEAR(subject->get_m_env(), 0.1, 1e-12);
+    // 0.07 Msun is all that it may keep; the rest is lost with the last step.
+    subject->reduce_mass(0.031);
+    EXPECT_EQ(subject.type(), type::neutron_star);
+    EXPECT_EQ(subject->get_total_mass(), 1.4);
+    const std::vector<std::string> dump = lines_of(folder.read("binev.data"));
+    ASSERT_GE(dump.size(), 3U);
+    EXPECT_EQ(dump[1], " 15 0 0 0 0 0 0");
+    EXPECT_THAT(dump[2], testing::MatchesRegex(" 0 0 [^ ]+ 3.4 1.4 1.4 .*"));
+}
+
+TEST_F(mass_exchange, a_thorne_zytkow_object_is_never_larger_than_100_rsun)
+{
+    for (const real mass : {1.0, 3.0, 5.0}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(newborn(mass)), swallowed(star_with(type::neutron_star, 1.4, 0));
+        subject->merge_stars(&*swallowed);
+        ASSERT_EQ(subject.type(), type::thorne_zytkow);
+        const real light = subject->get_l_eff();
+        // A giant of this light would be larger, here from 5 Msun on.
+        EXPECT_EQ(subject->get_radius(), std::min(giant_radius(mass + 1.4, light), 100.0));
+        EXPECT_EQ(subject->get_radius() == 100, mass == 5);
+    }
+}
+
+TEST_F(mass_exchange, a_thorne_zytkow_object_below_8_msun_has_no_wind)
+{
+    const lone_star subject(newborn(5)), swallowed(star_with(type::neutron_star, 1.4, 0));
+    subject->merge_stars(&*swallowed);
+    ASSERT_EQ(subject.type(), type::thorne_zytkow);
+    const real mass = subject->get_total_mass();
+    subject->evolve_to(subject->get_t_cur() + 0.1);
+    ASSERT_EQ(subject.type(), type::thorne_zytkow);
+    EXPECT_EQ(subject->get_total_mass(), mass);
 }
 
 TEST_F(mass_exchange, a_giant_destroyed_by_its_last_wind_leaves_no_remnant)
@@ -138,6 +202,53 @@ TEST_F(mass_exchange, an_accretor_at_its_limit_swells_to_its_roche_lobe)
     EXPECT_THAT(errors.text(), HasSubstr("(mdot=-1, dt=2)\nmdot (-1) smaller than zero!\n"));
 }
 
+TEST_F(mass_exchange, an_accretor_takes_what_lets_it_swell_to_its_roche_lobe_in_the_step)
+{
+    // (log10(R_L / R) / 10^c)^(1 / k) of the thermal mass dt M / t_KH, with c = c0 + c1 m and
+    // k = k0 + k1 m on four ranges of mass.
+    const struct {
+        real mass, c0, c1, k0, k1;
+    } fits[] = {{2, -0.828, -0.273, 0.359, 0.12},   {3, -0.828, -0.273, 0.359, 0.12},
+                {4, -1.071, -0.192, 0.289, 0.144},  {5, -1.071, -0.192, 0.289, 0.144},
+                {8, -1.5, -0.106, 0.393, 0.123},    {10, -1.5, -0.106, 0.393, 0.123},
+                {12, -1.852, -0.0708, 0.772, 0.085}};
+    for (const auto& fit : fits) {
+        SCOPED_TRACE(fit.mass);
+        const star_pair pair(newborn(1), newborn(fit.mass), 100);
+        const single_star& accretor = *pair.second;
+        const real room =
+            std::log10(pair.binary->roche_lobe_radius(accretor) / accretor.get_r_eff());
+        const real thermal_mass = 1e-4 * fit.mass / accretor.kelvin_helmholds_timescale();
+        const real limit =
+            std::pow(room / ten_to(fit.c0 + fit.c1 * fit.mass), 1 / (fit.k0 + fit.k1 * fit.mass)) *
+            thermal_mass;
+        ASSERT_LT(limit, 1);
+        EXPECT_NEAR(accretor.accretion_limit(1, 1e-4) / limit, 1, 1e-12);
+    }
+}
+
+TEST_F(mass_exchange, a_star_spins_with_its_own_period_or_else_with_its_orbit)
+{
+    // k^2 M (R Rsun)^2 2 pi / P in cgs, with R no larger than the Roche lobe.
+    for (const real separation : {10.0, 2.0}) {
+        SCOPED_TRACE(separation);
+        const star_pair pair(newborn(1), newborn(1), separation);
+        pair.first->set_p_rot(0.5);
+        for (const single_star* spinning : {&*pair.first, &*pair.second}) {
+            const real size =
+                std::min(spinning->get_r_eff(), pair.binary->roche_lobe_radius(*spinning));
+            const real period = spinning->get_p_rot() > 0
+                                    ? spinning->get_p_rot()
+                                    : cgs::day * pair.binary->get_orbital_period();
+            EXPECT_NEAR(
+                spinning->angular_momentum() / (spinning->gyration_radius_sq() * cgs::m_sun *
+                                                square(size * cgs::r_sun) * 2 * pi / period),
+                1, 1e-12);
+        }
+        EXPECT_EQ(pair.second->get_p_rot(), 0);
+    }
+}
+
 TEST_F(mass_exchange, a_white_dwarf_swells_above_an_eddington_limit_twice_as_high_for_helium)
 {
     // A dwarf of 0.8 Msun has a radius of 0.010087 Rsun, and in 1e-6 Myr an Eddington limit of
@@ -159,6 +270,11 @@ TEST_F(mass_exchange, a_white_dwarf_swells_above_an_eddington_limit_twice_as_hig
         pair.first->add_mass_to_accretor(offered, 1e-6);
         EXPECT_EQ(pair.first->get_r_eff(), swells ? lobe : radius);
     }
+    // Never beyond 10 Rsun, however large the lobe.
+    const star_pair wide(star_with(type::carbon_dwarf, 0.8, 0), newborn(1), 100);
+    ASSERT_GT(wide.binary->roche_lobe_radius(*wide.first), 11);
+    wide.first->add_mass_to_accretor(1.4e-5, 1e-6);
+    EXPECT_EQ(wide.first->get_r_eff(), 10);
 }
 
 TEST_F(mass_exchange, a_helium_star_takes_no_more_than_its_eddington_limit)
@@ -211,6 +327,23 @@ TEST_F(mass_exchange, a_helium_star_or_brown_dwarf_offered_nothing_still_counts_
     EXPECT_THAT(errors.text(), testing::Not(HasSubstr("smaller than zero")));
 }
 
+TEST_F(mass_exchange, a_companion_catches_the_wind_within_its_capture_radius)
+{
+    // f = (G M / v_w^2)^2 / Rsun * 0.5 / (sqrt(1 - e^2) a^2) * (1 + (v / v_w)^2)^-1.5, in cgs.
+    for (const auto& [e, speed] : {std::pair{0.0, 0.0}, {0.6, 30.0}}) {
+        SCOPED_TRACE(concat(e, ' ', speed));
+        const star_pair pair(newborn(1), star_with(type::super_giant, 4, 4), 30, e);
+        pair.first->set_space_velocity(speed);
+        const real wind = pair.second->wind_velocity();
+        const real capture = cgs::G * cgs::m_sun / square(1e5 * wind);
+        const real fraction = square(capture) / cgs::r_sun * 0.5 /
+                              (std::sqrt(1 - e * e) * square(30 * cgs::r_sun)) *
+                              std::pow(1 + square(speed / wind), -1.5);
+        ASSERT_LT(fraction, 0.9);
+        EXPECT_NEAR(pair.first->accrete_from_wind(1e-3, 1) / 1e-3, fraction, 1e-9 * fraction);
+    }
+}
+
 TEST_F(mass_exchange, mergers)
 {
     const initial_star neutron = star_with(type::neutron_star, 1.4, 0);
@@ -248,7 +381,116 @@ TEST_F(mass_exchange, mergers)
     }
 }
 
-TEST_F(mass_exchange, a_supernova_in_a_circular_orbit_follows_blaauw)
+TEST_F(mass_exchange, a_carbon_star_that_swallows_a_dwarf_stays_as_small_as_its_core)
+{
+    // A helium giant that has lost its envelope.
+    const lone_star absorber(star_with(type::helium_star, 1, 1));
+    absorber->become(type::helium_giant);
+    absorber->set_m_core(1);
+    absorber->set_m_env(0);
+    const lone_star absorbed(star_with(type::carbon_dwarf, 0.8, 0));
+    absorber->merge_stars(&*absorbed);
+    ASSERT_EQ(absorber.type(), type::carbon_star);
+    EXPECT_DOUBLE_EQ(absorber->get_radius(), 0.2 * helium_star_radius(1.8));
+    EXPECT_EQ(absorber->get_r_eff(), absorber->get_radius());
+}
+
+TEST_F(mass_exchange,
+       a_neutron_star_gives_from_its_core_what_its_envelope_lacks_and_a_hole_does_not)
+{
+    const struct {
+        initial_star remnant;
+        real taken, core;
+    } cases[] = {{star_with(type::neutron_star, 1.4, 0.1), 0.05, 1.4},
+                 {star_with(type::neutron_star, 1.4, 0.1), 0.3, 1.2},
+                 {star_with(type::black_hole, 10, 1), 3, 10}};
+    for (const auto& [remnant, taken, core] : cases) {
+        SCOPED_TRACE(taken);
+        const lone_star subject(remnant);
+        subject->reduce_mass(taken);
+        EXPECT_EQ(subject.type(), remnant.type);
+        EXPECT_NEAR(subject->get_m_core(), core, 1e-12);
+        EXPECT_NEAR(subject->get_m_env(), std::max(remnant.m_tot - remnant.m_core - taken, 0.0),
+                    1e-12);
+    }
+}
+
+TEST_F(mass_exchange, a_neutron_star_weighs_by_its_progenitor_or_by_what_a_stripped_one_was)
+{
+    // 2.25928 - 0.268264 x + 0.0228206 x^2 - 7.06583e-4 x^3 + 7.48965e-6 x^4, with x the
+    // relative mass of a giant, or 10 more than the mass of a helium giant.
+    const lone_star giant(star_with(type::super_giant, 3, 2, 10));
+    giant->become(type::neutron_star);
+    EXPECT_NEAR(giant->get_total_mass(), 1.2270135, 1e-12);
+
+    const lone_star helium(star_with(type::helium_star, 1, 1, 10));
+    helium->become(type::helium_giant);
+    helium->set_m_core(2);
+    helium->set_m_env(1);
+    helium->become(type::neutron_star);
+    EXPECT_NEAR(helium->get_total_mass(), 1.29007844265, 1e-12);
+}
+
+TEST_F(mass_exchange, a_star_of_40_msun_or_more_collapses_whole_into_a_black_hole)
+{
+    for (const auto& [envelope, hole] : {std::pair{25.0, 40.0}, {24.9, 15.0}}) {
+        SCOPED_TRACE(envelope);
+        const lone_star giant(star_with(type::super_giant, 15, envelope));
+        giant->become(type::black_hole);
+        EXPECT_EQ(giant->get_m_core(), hole);
+        EXPECT_EQ(giant->get_total_mass(), hole);
+    }
+}
+
+TEST_F(mass_exchange, a_white_dwarf_names_its_kind_by_its_core_and_its_progenitor)
+{
+    // Helium below a core of 0.45 from below 2.3 Msun; oxygen above 1.2 from 8 Msun on.
+    const struct {
+        real core, relative_mass;
+        type kind;
+    } dwarfs[] = {{0.44, 2.29, type::helium_dwarf}, {0.45, 2.29, type::carbon_dwarf},
+                  {0.44, 2.3, type::carbon_dwarf},  {1.21, 8, type::oxygen_dwarf},
+                  {1.2, 8, type::carbon_dwarf},     {1.21, 7.99, type::carbon_dwarf}};
+    for (const auto& dwarf : dwarfs) {
+        SCOPED_TRACE(concat(dwarf.core, ' ', dwarf.relative_mass));
+        const lone_star subject(star_with(type::carbon_dwarf, dwarf.core, 0, dwarf.relative_mass));
+        EXPECT_EQ(subject.type(), dwarf.kind);
+    }
+}
+
+TEST_F(mass_exchange, a_white_dwarf_keeps_a_core_below_the_limit_of_its_progenitor)
+{
+    // 0.99 of 1.34 Msun after a super giant, of 1.44 Msun after any other.
+    const lone_star giant(star_with(type::super_giant, 1.4, 2));
+    giant->become(type::carbon_dwarf);
+    EXPECT_NEAR(giant->get_m_core(), 0.99 * 1.34, 1e-12);
+    EXPECT_NEAR(giant->get_total_mass(), 0.99 * 1.34, 1e-12);
+
+    const lone_star helium(star_with(type::helium_star, 1, 1));
+    helium->become(type::helium_giant);
+    helium->set_m_core(1.4);
+    helium->set_m_env(0.5);
+    helium->become(type::carbon_dwarf);
+    EXPECT_EQ(helium->get_m_core(), 1.4);
+    EXPECT_EQ(helium->get_total_mass(), 1.4);
+}
+
+TEST_F(mass_exchange, a_white_dwarf_that_loses_more_than_its_envelope_gives_the_rest_from_its_core)
+{
+    const lone_star dwarf(star_with(type::carbon_dwarf, 0.8, 0));
+    dwarf->add_mass_to_accretor(0.01);
+    ASSERT_EQ(dwarf->get_m_env(), 0.01);
+    dwarf->reduce_mass(0.11);
+    EXPECT_EQ(dwarf->get_m_env(), 0);
+    EXPECT_NEAR(dwarf->get_m_core(), 0.7, 1e-12);
+    // All of it would leave nothing; a trace of 1e-5 Msun stays.
+    dwarf->reduce_mass(1);
+    EXPECT_NEAR(dwarf->get_m_core(), 1e-5, 1e-15);
+    EXPECT_EQ(dwarf.type(), type::helium_dwarf);
+}
+
+TEST_F(mass_exchange,
+       a_supernova_follows_blaauw_or_sends_both_stars_off_at_their_mean_orbital_speed)
 {
     // e = lost / (mass left), and the old separation is the new periastron.
     const star_pair bound(star_with(type::super_giant, 8, 4), newborn(8), 1e4);
@@ -265,6 +507,15 @@ TEST_F(mass_exchange, a_supernova_in_a_circular_orbit_follows_blaauw)
     const real orbital_speed = 29.8 * std::sqrt(17 * 215 / 1e4);
     EXPECT_NEAR(broken.second->get_space_velocity(), orbital_speed * 15 / 17, 0.02);
     EXPECT_NEAR(broken.first->get_space_velocity(), orbital_speed * 2 / 17, 0.02);
+
+    // In an eccentric orbit they take the mean speed sqrt(1 - e^2) v / (1 + e^2 / 2); with e = 0.3
+    // even the far end of the orbit keeps less than half of the mass that it needs.
+    const star_pair eccentric(star_with(type::super_giant, 3, 12), newborn(2), 1e4, 0.3);
+    eccentric.first->become(type::neutron_star);
+    ASSERT_EQ(eccentric.binary->get_binary_type(), binary_type::disrupted);
+    const real mean_speed = orbital_speed * std::sqrt(1 - 0.09) / (1 + 0.09 / 2);
+    EXPECT_NEAR(eccentric.second->get_space_velocity(), mean_speed * 15 / 17, 0.02);
+    EXPECT_NEAR(eccentric.first->get_space_velocity(), mean_speed * 2 / 17, 0.02);
 }
 
 TEST_F(mass_exchange, a_remnant_that_runs_into_its_companion_merges_with_it)
@@ -284,6 +535,10 @@ TEST_F(mass_exchange, a_black_hole_is_large_only_beside_a_living_star)
     EXPECT_DOUBLE_EQ(pair.first->get_radius(), 3 * pair.second->get_radius());
     pair.binary->merge_components(*pair.first, *pair.second);
     EXPECT_DOUBLE_EQ(pair.first->get_radius(), 4.25e-6 * 8.01);
+
+    const star_pair beside_a_dwarf(star_with(type::black_hole, 8, 0),
+                                   star_with(type::carbon_dwarf, 0.8, 0), 100);
+    EXPECT_DOUBLE_EQ(beside_a_dwarf.first->get_radius(), 4.25e-6 * 8);
 }
 
 TEST_F(mass_exchange, a_white_dwarf_envelope_ignites_at_its_critical_mass)
@@ -307,6 +562,7 @@ TEST_F(mass_exchange, a_white_dwarf_has_novae_when_fed_slowly_and_explodes_when_
     const star_pair pair(star_with(type::carbon_dwarf, 1.3, 0), newborn(1), 100);
     pair.first->add_mass_to_accretor(1e-4, 1000);
     EXPECT_EQ(pair.first->get_m_env(), 1e-4);
+    EXPECT_EQ(pair.first->get_relative_mass(), pair.first->get_total_mass());
     pair.first->evolve_to(1);
     EXPECT_EQ(pair.first->get_total_mass(), 1.3);
     EXPECT_NEAR(pair.binary->get_semi_major_axis(), 100 * 2.3001 / 2.3, 1e-9);
@@ -315,6 +571,28 @@ TEST_F(mass_exchange, a_white_dwarf_has_novae_when_fed_slowly_and_explodes_when_
     pair.first->evolve_to(2);
     EXPECT_EQ(pair.first.type(), type::disintegrated);
     EXPECT_EQ(pair.binary->get_binary_type(), binary_type::disrupted);
+}
+
+TEST_F(mass_exchange, a_nova_inside_a_roche_lobe_below_1_rsun_drags_the_orbit_in)
+{
+    // The Roche lobe of 1.3001 Msun beside 0.1 Msun is 0.49 q^2/3 / (0.6 q^2/3 + ln(1 + q^1/3))
+    // of the orbit. The ejecta of 1e-4 Msun spiral a smaller one in, with an alpha lambda of
+    // 0.5 x 4, and leave a larger one as a fast wind.
+    const real q = 1.3001 / 0.1;
+    const real lobe = 0.49 * std::cbrt(q * q) / (0.6 * std::cbrt(q * q) + std::log1p(std::cbrt(q)));
+    for (const real a : {1.0, 1.5 / lobe, 1.8}) {
+        SCOPED_TRACE(a);
+        const star_pair pair(star_with(type::carbon_dwarf, 1.3, 0), newborn(0.1), a);
+        pair.first->add_mass_to_accretor(1e-4, 1000);
+        ASSERT_EQ(pair.first->get_m_env(), 1e-4);
+        pair.first->evolve_to(1);
+        EXPECT_EQ(pair.first->get_m_env(), 0);
+        const real widened =
+            a < 1 / lobe ? (1.3 / 1.3001) / (1 + 2 * 1e-4 / (2 * lobe * 0.1)) : 1 + 1e-4 / 1.4;
+        EXPECT_NEAR(pair.binary->get_semi_major_axis(), a * widened, 1e-12);
+    }
+    EXPECT_THAT(errors.text(),
+                HasSubstr("Perform binary action\n       1.3001 a = 1 -->1.3001 a = "));
 }
 
 TEST_F(mass_exchange, accretion_recycles_a_pulsar_until_it_collapses)
@@ -355,8 +633,16 @@ TEST(pulsar_physics, a_dipole_spins_down_as_its_radiation_says)
     EXPECT_NEAR(spinning.pulsar_spin_down(1), 0.4076171875, 1e-12);
     // The death line: 1e12 G stops the pulsar at 2.425 s.
     EXPECT_FALSE(spinning.is_past_death_line());
-    EXPECT_TRUE(
-        (pulsar{.radius = spinning.radius, .log_field = 12, .period = 2.43}).is_past_death_line());
+    for (const real period : {2.42, 2.43})
+        EXPECT_EQ((pulsar{.radius = spinning.radius, .log_field = 12, .period = period})
+                      .is_past_death_line(),
+                  period > 2.425);
+    // A star not known to spin, or too slow for its braking to register, shines at 1 Lsun.
+    for (const real period : {0.0, 1e100}) {
+        pulsar slow = spinning;
+        slow.period = period;
+        EXPECT_EQ(slow.spindown_luminosity(), 1) << period;
+    }
 }
 
 TEST(pulsar_physics, accretion_spins_a_pulsar_up_or_brakes_it_by_its_fastness)
@@ -402,6 +688,26 @@ TEST(pulsar_physics, the_buried_field_only_ever_falls)
     EXPECT_EQ(previous, -5);
     EXPECT_NEAR(spinning.field_decay_offset(1.4 + 1e-5, 1), -2, 1e-4);
     EXPECT_EQ(spinning.field_decay_offset(1.3, 1), 0);
+
+    // At the Eddington rate the decay follows the curve through these points, every half decade
+    // of accreted mass from 10^-7.5 Msun on, and lies on the straight line between them.
+    const real curve[] = {0, -0.4, -0.7, -1.1, -1.5, -2.0, -2.4, -3.1, -4.5, -4.9};
+    for (int i = 0; i < 10; ++i) {
+        const real x = -7.5 + 0.5 * i;
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(spinning.field_decay_offset(1.4 + ten_to(x) - 1e-10, 1), curve[i], 1e-6);
+        if (i < 9) {
+            EXPECT_NEAR(spinning.field_decay_offset(1.4 + ten_to(x + 0.25) - 1e-10, 1),
+                        (curve[i] + curve[i + 1]) / 2, 1e-6);
+        }
+    }
+    // Accretion lowers the field by the change of the offset over the mass that it brings.
+    const real dm = 1e-5;
+    const real eddington_time = dm / (1.5e-8 * spinning.radius * cgs::r_sun);
+    EXPECT_NEAR(spinning.accretion_field_decay(dm, eddington_time),
+                12 + spinning.field_decay_offset(1.4 + dm, 1), 1e-9);
+    // A hundredth of that rate counts the mass half a decade less, and adds 0.4 to the decay.
+    EXPECT_NEAR(spinning.field_decay_offset(1.4 + ten_to(-4.5) - 1e-10, 0.01), -2.0 + 0.4, 1e-6);
 }
 
 }  // namespace

@@ -27,6 +27,17 @@ std::vector<real> live(const lone_star& subject, real end_time)
     return changes;
 }
 
+/// At 1 Lsun, with the radius that gives the temperature as nearly as it can.
+void shine_at(single_star& subject, real temperature)
+{
+    subject.set_l_eff(1);
+    subject.set_r_eff(square(5770 / temperature));
+    for (int nudge = 0; nudge < 16 && subject.get_t_eff() != temperature; ++nudge)
+        subject.set_r_eff(
+            std::nextafter(subject.get_r_eff(), subject.get_t_eff() > temperature ? 1e300 : 0));
+    ASSERT_NEAR(subject.get_t_eff(), temperature, 1e-9 * temperature);
+}
+
 TEST_F(single_life, ends_as_in_an_independent_model)
 {
     const struct {
@@ -135,12 +146,18 @@ TEST_F(single_life, magnitudes_follow_the_three_branches_of_the_bolometric_corre
     const lone_star subject(star_with(stellar_type::brown_dwarf, 0.0005, 0.0495));
     const struct {
         real temperature, correction;
-    } cases[] = {{3000, -3.266881445}, {5770, -0.1190846986}, {20000, -2.025364408}};
+    } cases[] = {{3000, -3.266881445},
+                 {4195, -0.5113771052},
+                 {5770, -0.1190846986},
+                 {10890, -0.4065651660},
+                 {20000, -2.025364408}};
     for (const auto& [temperature, correction] : cases) {
         SCOPED_TRACE(temperature);
-        subject->set_l_eff(1);
-        subject->set_r_eff(square(5770 / temperature));
-        ASSERT_NEAR(subject->get_t_eff(), temperature, 1e-9 * temperature);
+        shine_at(*subject, temperature);
+        // The limits of the middle fit belong to it, so they must be met to the last digit.
+        if (temperature == 4195 || temperature == 10890) {
+            ASSERT_EQ(subject->get_t_eff(), temperature);
+        }
         EXPECT_NEAR(subject->bolometric_correction(), correction, 1e-9);
         EXPECT_NEAR(subject->visual_magnitude(), 4.75 - correction, 1e-9);
     }
@@ -152,16 +169,17 @@ TEST_F(single_life, a_main_sequence_star_has_bolometric_corrections_of_its_own)
     const lone_star subject(newborn(1));
     const struct {
         real temperature, correction;
-    } cases[] = {{3000, -3.165741009655399},
-                 {4000, -1.0073866975853283},
-                 {6000, -0.08884370116824108},
-                 {10000, -0.25230026014848483},
+    } cases[] = {{3000, -3.165741009655399},    {4000, -1.0073866975853283},
+                 {4452, -0.5163217319549486},   {6000, -0.08884370116824108},
+                 {10000, -0.25230026014848483}, {10840, -0.3914940214906429},
                  {20000, -2.025364408351715}};
     for (const auto& [temperature, correction] : cases) {
         SCOPED_TRACE(temperature);
-        subject->set_l_eff(1);
-        subject->set_r_eff(square(5770 / temperature));
-        ASSERT_NEAR(subject->get_t_eff(), temperature, 1e-9 * temperature);
+        shine_at(*subject, temperature);
+        // Each limit belongs to the fit above it.
+        if (temperature == 4452 || temperature == 10840) {
+            ASSERT_EQ(subject->get_t_eff(), temperature);
+        }
         EXPECT_NEAR(subject->bolometric_correction(), correction, 1e-9);
     }
 }
@@ -242,6 +260,40 @@ TEST_F(single_life, winds_take_their_share_of_the_phase)
     }
 }
 
+TEST_F(single_life, a_sub_giant_below_2_5_msun_blows_away_2_5_minus_its_mass_over_7_5)
+{
+    for (const auto& [mass, lost] : {std::pair{1.0, 0.2}, {2.0, 0.5 / 7.5}, {3.0, 0.0}}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(newborn(mass));
+        subject.evolve_until(stellar_type::sub_giant);
+        ASSERT_EQ(subject.type(), stellar_type::sub_giant);
+        const real start = subject->get_total_mass();
+        subject.evolve_until(stellar_type::horizontal_branch);
+        ASSERT_EQ(subject.type(), stellar_type::horizontal_branch);
+        EXPECT_NEAR(start - subject->get_total_mass(), lost, 1e-9);
+    }
+}
+
+TEST_F(single_life, a_horizontal_branch_star_blows_away_a_twentieth_of_what_lies_above_its_tip_core)
+{
+    // The core at the tip of the giant branch, from the luminosity there.
+    const auto tip_core = [](real mass) {
+        const real light = luminosity_at_giant_tip_of_mass(mass);
+        return light < 15725 ? std::sqrt(light / 47488 + 0.18) + 0.015
+                             : light / (46818 * std::pow(mass, 0.25)) + 0.46;
+    };
+    for (const real mass : {1.0, 5.0}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(newborn(mass));
+        subject.evolve_until(stellar_type::horizontal_branch);
+        ASSERT_EQ(subject.type(), stellar_type::horizontal_branch);
+        const real start = subject->get_total_mass();
+        subject.evolve_until(stellar_type::super_giant);
+        ASSERT_EQ(subject.type(), stellar_type::super_giant);
+        EXPECT_NEAR(start - subject->get_total_mass(), 0.05 * (mass - tip_core(mass)), 1e-9);
+    }
+}
+
 TEST_F(single_life, a_sub_giant_core_grows_by_the_light_it_gives_or_by_its_luminosity)
 {
     // From 2.3 Msun on the core gains the hydrogen burnt by L_base (climb / left)^1.17, here
@@ -257,6 +309,16 @@ TEST_F(single_life, a_sub_giant_core_grows_by_the_light_it_gives_or_by_its_lumin
     evolve_the_stars(light.home, 937.251269142386);
     ASSERT_EQ(light.type(), stellar_type::sub_giant);
     EXPECT_NEAR(light->get_m_core(), 0.4048882811270263, 1e-12);
+
+    // A core already above 0.146 L^0.143 grows only by burning, from 2.3 Msun on.
+    for (const auto& [mass, grows] : {std::pair{2.29, false}, {2.3, true}}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(star_with(stellar_type::sub_giant, 0.6, mass - 0.6));
+        ASSERT_LT(0.146 * std::pow(subject->get_l_eff(), 0.143), 0.6);
+        subject->evolve_to(subject->get_t_cur() + 0.1 * subject->next_timestep());
+        ASSERT_EQ(subject.type(), stellar_type::sub_giant);
+        EXPECT_EQ(subject->get_m_core() > 0.6, grows);
+    }
 }
 
 TEST_F(single_life, the_response_to_mass_loss_changes_with_the_convective_envelope)
@@ -275,6 +337,40 @@ TEST_F(single_life, the_response_to_mass_loss_changes_with_the_convective_envelo
         ASSERT_EQ(subject.type(), stellar_type::hertzsprung_gap);
         EXPECT_EQ(subject->zeta_adiabatic(), 4);
         EXPECT_EQ(subject->zeta_thermal(), zeta.gap_thermal);
+    }
+}
+
+TEST_F(single_life, stripped_burning_and_compact_stars_answer_mass_loss_by_their_own_exponents)
+{
+    // A helium giant above 0.4 Msun follows the convective polynomial in its core fraction.
+    const auto convective = [](real q) {
+        return (((57.8109 * q - 75.6863) * q + 32.0344) * q - 2.84699) * q - 0.220823;
+    };
+    const struct {
+        stellar_type kind;
+        real core, envelope, adiabatic, thermal;
+    } cases[] = {
+        {stellar_type::helium_star, 0.09, 0.1, 15, -0.19},
+        {stellar_type::helium_star, 0.1, 0.1, 15, 1},
+        {stellar_type::helium_giant, 0.2, 0.2, -1.0 / 3, -1.0 / 3},
+        {stellar_type::helium_giant, 0.4, 0.1, convective(0.8), -1.0 / 3},
+        {stellar_type::helium_giant, 0.41, 0.1, convective(0.41 / 0.51), -2},
+        {stellar_type::horizontal_branch, 0.5, 2.5, 15, 15},
+        {stellar_type::proto_star, 0.01, 1, NAN, -10},
+        {stellar_type::carbon_dwarf, 0.8, 0, 12.25, -1.0 / 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(concat(stellar_type_name(c.kind), ' ', c.core, ' ', c.envelope));
+        const bool giant = c.kind == stellar_type::helium_giant;
+        const lone_star subject(star_with(giant ? stellar_type::helium_star : c.kind, 1, 1));
+        if (giant) subject->become(stellar_type::helium_giant);
+        subject->set_m_core(c.core);
+        subject->set_m_env(c.envelope);
+        ASSERT_EQ(subject.type(), c.kind);
+        if (!std::isnan(c.adiabatic)) {
+            EXPECT_NEAR(subject->zeta_adiabatic(), c.adiabatic, 1e-12);
+        }
+        EXPECT_NEAR(subject->zeta_thermal(), c.thermal, 1e-12);
     }
 }
 
@@ -304,6 +400,12 @@ TEST_F(single_life, cores_start_the_gap_by_their_fit_and_burn_helium_at_half_the
         ASSERT_EQ(subject.type(), stellar_type::hertzsprung_gap);
         EXPECT_NEAR(subject->get_m_core(), core, 1e-7);
     }
+    // The core never takes more than the star's mass less 1e-5 Msun.
+    const lone_star stripped(star_with(stellar_type::main_sequence, 0.01, 0.49, 5));
+    stripped->become(stellar_type::hertzsprung_gap);
+    EXPECT_NEAR(stripped->get_m_core(), 0.5 - 1e-5, 1e-12);
+    EXPECT_NEAR(stripped->get_m_env(), 1e-5, 1e-12);
+
     // On the horizontal branch the core grows by half of the light over 0.7 of the nuclear time,
     // here from 20% to 70% of the phase of a star of 5 Msun.
     const lone_star subject(newborn(5));
@@ -312,6 +414,53 @@ TEST_F(single_life, cores_start_the_gap_by_their_fit_and_burn_helium_at_half_the
     const real core = subject->get_m_core();
     evolve_the_stars(subject.home, 110.79448421453709);
     EXPECT_NEAR(subject->get_m_core() - core, 0.05602075133087747, 1e-12);
+}
+
+TEST_F(single_life, a_giant_without_a_core_has_a_core_radius_of_0_and_says_so)
+{
+    const lone_star subject(star_with(stellar_type::sub_giant, 1, 3));
+    ASSERT_GT(subject->get_r_core(), 0);
+    subject->set_m_core(0);
+    subject->update_derived_quantities();
+    EXPECT_EQ(subject->get_r_core(), 0);
+    EXPECT_THAT(errors.text(), HasSubstr("WARNING single_star::helium_core_radius():\n"
+                                         "        core_radius == 0\n"
+                                         "        action: return 0;\n"));
+}
+
+TEST_F(single_life, a_hyper_giant_ends_when_its_wind_has_taken_the_envelope)
+{
+    // The wind takes w ((t / T)^6.8 - (t0 / T)^6.8) by the age t, with w = 0.01 m^2 below 85 Msun
+    // and m - 43 from there on, so that an envelope of 20 Msun lasts from birth to
+    // T (20 / w)^(1 / 6.8).
+    for (const auto& [mass, wind] :
+         {std::pair{60.0, 36.0}, {84.0, 70.56}, {85.0, 42.0}, {100.0, 57.0}}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(star_with(stellar_type::hyper_giant, 30, 20, mass));
+        const real lifetime = subject->total_lifetime();
+        EXPECT_NEAR(subject->get_next_update_age(), lifetime * std::pow(20 / wind, 1 / 6.8) + 0.001,
+                    1e-9 * lifetime);
+    }
+}
+
+TEST_F(single_life, a_hyper_giant_starts_with_a_core_by_its_mass)
+{
+    // 0.066 m^1.54, but at most 0.27 m + 20, and all of the star from 100 Msun on.
+    for (const real mass : {30.0, 80.0, 99.0, 100.0}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(
+            star_with(stellar_type::main_sequence, 0.01, 0.7 * mass - 0.01, mass));
+        subject->become(stellar_type::hyper_giant);
+        ASSERT_EQ(subject.type(), stellar_type::hyper_giant);
+        const real core =
+            mass < 100 ? std::min(0.066 * std::pow(mass, 1.54), 0.27 * mass + 20) : 0.7 * mass;
+        EXPECT_NEAR(subject->get_m_core(), core, 1e-9);
+    }
+    // Stripped of more than all, it keeps a core of 0.33 Msun.
+    const lone_star stripped(star_with(stellar_type::hyper_giant, 10, 20, 30));
+    stripped->reduce_mass(40);
+    EXPECT_EQ(stripped->get_m_core(), 0.33);
+    EXPECT_EQ(stripped->get_m_env(), 0);
 }
 
 TEST_F(single_life, a_hyper_giant_swells_towards_1000_rsun_as_its_wind_blows)
@@ -393,24 +542,46 @@ TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fit
     // A white dwarf of 0.6 Msun cools as 10^(3.83 - 4.77 * 0.6) / t^1.4 after its progenitor's
     // life, and shrinks from 0.017 Rsun by 0.001 Rsun per decade of age.
     const lone_star dwarf(star_with(stellar_type::carbon_dwarf, 0.6, 0, 5));
+    // At an age of 0 the fit has no bound, and the dwarf has the largest radius, 0.1 Rsun.
+    EXPECT_EQ(dwarf->get_radius(), 0.1);
     dwarf->evolve_to(1000);
     const real age = dwarf->get_t_rel();
     ASSERT_GT(age, dwarf->total_lifetime());
     EXPECT_NEAR(dwarf->get_l_eff() / (9.289663868 / std::pow(age - dwarf->total_lifetime(), 1.4)),
                 1, 1e-9);
     EXPECT_NEAR(dwarf->get_radius(), 0.017 - 0.001 * std::log10(age), 1e-12);
+
+    // Fresh hydrogen shortens the cooling time by its share of the mass.
+    dwarf->add_mass_to_accretor(0.01);
+    EXPECT_NEAR(dwarf->get_t_rel(),
+                (age - dwarf->total_lifetime()) * (1 - 0.01 / 0.61) + dwarf->total_lifetime(),
+                1e-9 * age);
 }
 
 TEST_F(single_life, a_helium_star_from_2_5_msun_on_loses_mass_as_0_05_m_to_the_2_5_per_myr)
 {
     // M - (M^-1.5 + 0.075 dt)^(-2/3), the integral over a step dt of 0.1 Myr.
-    for (const auto& [mass, lost] :
-         {std::pair{5.0, 0.26132923794471985}, {3.0, 0.07549569888316032}, {2.49, 0.0}}) {
+    for (const auto& [mass, lost] : {std::pair{5.0, 0.26132923794471985},
+                                     {3.0, 0.07549569888316032},
+                                     {2.5, 0.04822120299593191},
+                                     {2.49, 0.0}}) {
         SCOPED_TRACE(mass);
         const lone_star subject(star_with(stellar_type::helium_star, 0.1, mass - 0.1));
         subject->evolve_to(0.1);
         EXPECT_EQ(subject.type(), stellar_type::helium_star);
         EXPECT_NEAR(subject->get_total_mass(), mass - lost, 1e-12);
+    }
+}
+
+TEST_F(single_life, a_helium_star_below_0_2_msun_is_degenerate_and_its_phase_never_ends)
+{
+    // 0.029 M^-0.19 Rsun, with the end of its phase always 1000 Myr ahead.
+    const lone_star subject(star_with(stellar_type::helium_star, 0.05, 0.1, 3));
+    for (const real time : {10.0, 100.0}) {
+        subject->evolve_to(time);
+        ASSERT_EQ(subject.type(), stellar_type::helium_star);
+        EXPECT_NEAR(subject->get_radius(), 0.04158537849983185, 1e-12);
+        EXPECT_NEAR(subject->get_next_update_age(), subject->get_t_rel() + 1000, 1e-9);
     }
 }
 
@@ -476,6 +647,10 @@ TEST_F(single_life, a_pair_instability_leaves_a_token_whose_clock_runs_on)
     EXPECT_GT(subject->take_sudden_mass_loss(), 5);
     EXPECT_THAT(errors.text(),
                 HasSubstr("within reasonable limits <0, 100] \nbut found (mass = 120)"));
+
+    // 100 Msun itself is within them.
+    const lone_star heaviest(newborn(100));
+    EXPECT_THAT(errors.text(), testing::Not(HasSubstr("(mass = 100)")));
 }
 
 TEST_F(single_life, a_lone_pulsar_slows_down_as_its_field_decays)
@@ -580,6 +755,27 @@ TEST_F(single_life, a_toy_star_evaporates_on_the_relaxation_time)
     EXPECT_DOUBLE_EQ(toy->get_total_mass(), 1);
     toy->evolve_to(100);
     EXPECT_THAT(errors.text(), HasSubstr("TOYMOD_star reduced to zero mass at t=100\n"));
+}
+
+TEST_F(single_life, a_toy_star_is_all_envelope_and_times_its_loss_by_the_cluster_energy)
+{
+    // Three stars of a cluster of mass 1 and potential energy -0.25: R = M (-0.5 M) / E = 2 and
+    // t_r = N 0.0962 sqrt(R^3 / M) / log10(0.4 N).
+    const tree<dyn> cluster = build_flat_tree<dyn>(3);
+    cluster->set_mass(1);
+    putrq(cluster->get_dyn_chapter(), "potential_energy", -0.25);
+    for (dyn& member : daughters(*cluster))
+        new_single_star(star_with(stellar_type::toymod_star, 0.5, 1.5), member);
+    const star_handle toy{*cluster->get_first_daughter()};
+    EXPECT_EQ(toy->get_m_core(), 0);
+    EXPECT_EQ(toy->get_m_env(), 2);
+    for (const real value :
+         {toy->get_l_eff(), toy->get_radius(), toy->get_r_eff(), toy->get_r_core()})
+        EXPECT_EQ(value, 1);
+
+    toy->evolve_to(1);
+    const real relaxation = 3 * 0.0962 * std::sqrt(8.0) / std::log10(1.2);
+    EXPECT_NEAR(toy->get_total_mass(), 2 - 2 / relaxation, 1e-12);
 }
 
 TEST_F(single_life, a_step_can_be_undone_and_a_record_read_back)
