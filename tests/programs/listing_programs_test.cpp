@@ -113,6 +113,11 @@ TEST(ascii_plot, draws_a_star_and_its_neighbour_to_scale)
     EXPECT_EQ(cell_of(run("ascii_plot -a 2", input).err, 20, 18), '*');
     EXPECT_EQ(cell_of(run("ascii_plot -a 1", input).err, 20, 10), '*');
     EXPECT_THAT(run("ascii_plot -n 2147483647", input).err, Not(HasSubstr("nnodes")));
+    // One neighbour is enough for a picture and a table; none draws nothing.
+    const std::string one = run("ascii_plot -n 1", input).err;
+    EXPECT_EQ(cell_of(one, 35, 10), '1');
+    EXPECT_THAT(one, HasSubstr("nnodes = 4\n"));
+    EXPECT_EQ(run("ascii_plot -n 0", input).err, "");
 }
 
 TEST(ascii_plot, writes_a_long_label_whole_in_the_distance_table)
@@ -130,14 +135,27 @@ TEST(ascii_plot, writes_a_long_label_whole_in_the_distance_table)
 
 TEST(ascii_plot, marks_neighbours_past_the_ninth_with_letters)
 {
-    std::string grid;
-    for (int k = 0; k < 12; ++k) grid += dwarf(concat(k + 1), 1, {k / 3.0, k % 3 * 1.0, 0});
-    std::string picture;
-    for (const std::string& line : lines_of(run("ascii_plot -n 11 -s 3", cluster(grid)).err))
-        if (line.size() > 50 && line[10] == '|') picture += line.substr(11, 39);
-    for (const char mark : std::string("0123456789ab"))
-        EXPECT_EQ(std::ranges::count(picture, mark), 1) << mark;
-    EXPECT_EQ(picture.find_first_not_of(" 0123456789ab"), std::string::npos) << picture;
+    // Stars a unit apart on a grid, each in a cell of its own. Letters run from 'a' to '~'; the
+    // fortieth neighbour and those after it are '?'.
+    const struct {
+        int stars, grid_rows;
+        std::string marks;
+    } cases[] = {
+        {12, 3, "0123456789ab"},
+        {41, 6, "0123456789abcdefghijklmnopqrstuvwxyz{|}~?"},
+    };
+    for (const auto& c : cases) {
+        std::string grid;
+        for (int k = 0; k < c.stars; ++k)
+            grid += dwarf(concat(k + 1), 1, {k / c.grid_rows * 1.0, k % c.grid_rows * 1.0, 0});
+        std::string picture;
+        for (const std::string& line :
+             lines_of(run(concat("ascii_plot -s 3 -n ", c.stars - 1), cluster(grid)).err))
+            if (line.size() > 50 && line[10] == '|') picture += line.substr(11, 39);
+        for (const char mark : c.marks)
+            EXPECT_EQ(std::ranges::count(picture, mark), 1) << c.stars << ' ' << mark;
+        EXPECT_EQ(picture.find_first_not_of(" " + c.marks), std::string::npos) << picture;
+    }
 }
 
 TEST(ascii_plot, survives_what_it_cannot_draw)

@@ -37,6 +37,7 @@ TEST(node_programs, refuse_what_they_cannot_use)
         {"gen_nodes -n 300 | normal_form", "error: construct_node: buffer overflow."},
         {"assign_masses", "error: assign_masses: no snapshot on standard input"},
         {"assign_masses -l 2", "error: assign_masses: Illegal mass limits"},
+        {"assign_masses -l 0", "error: assign_masses: Illegal mass limits"},
         {"gen_nodes | assign_masses -F Kroupa -l 0.01 -u 0.05", "gives no masses between"},
         {"gen_nodes -n 2 | assign_masses -l 1e308 -u 1e308", "not finite"},
     };
