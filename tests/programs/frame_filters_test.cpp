@@ -71,6 +71,7 @@ TEST(shell_radii, measures_about_the_stored_density_centre)
     const std::pair<const char*, const char*> cases[] = {
         {"shell_radii", "r_lagr = 5 10 15\n"},
         {"shell_radii -n 1", "r_lagr = 5 10 15\n"},
+        {"shell_radii -n 2", "r_lagr = 10\n"},
         {"shell_radii -n 5", "r_lagr = 4 8 12 16\n"},
         {"shell_radii -s", "r_lagr = 1 1 1 1 2 5 10 15 18\n"},
         {"shell_radii -s -t", "r_lagr = 2 4 6 8 10 12 14 16 18\n"},

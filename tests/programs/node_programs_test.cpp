@@ -69,6 +69,8 @@ TEST(thin_snapshots, keeps_the_chosen_snapshots_and_tells_how_it_ended)
         EXPECT_EQ(kept, c.kept) << c.options;
         EXPECT_EQ(result.status, c.status) << c.options;
     }
+    EXPECT_EQ(run("thin_snapshots -s 2", stream).err,
+              " skipping snapshot 0\n skipping snapshot 1\n");
 }
 
 TEST(assign_masses, rescales_renumbers_and_records)
@@ -108,6 +110,21 @@ TEST(mass_histogram, counts_every_star)
                         (std::pow(10, half_width) - std::pow(10, -half_width));
         EXPECT_NEAR(fraction, 1, 1e-3) << seed;
     }
+}
+
+TEST(mass_histogram, prints_the_extremes_and_the_mean_when_told)
+{
+    std::string stars;
+    for (const int mass : {1, 10, 100})
+        stars += concat("(Particle\n(Dynamics\nm = ", mass, "\n)Dynamics\n)Particle\n");
+    const std::string snapshot = "(Particle\n" + stars + ")Particle\n";
+    // Two bins, a decade wide: 1 and 10 fall in the first (10 on its upper edge), 100 in the second.
+    const std::string bins = "0.5  -1.13033\n1.5  -2.43136\n";
+    EXPECT_EQ(run("mass_histogram -b 2", snapshot).err, bins);
+    EXPECT_EQ(run("mass_histogram -b 2 -v", snapshot).err,
+              "min_mass = 1\nmax_mass = 100\nmean_mass = 37\n" + bins);
+    EXPECT_EQ(run("mass_histogram -b 0 -v -v", snapshot).err, "");
+    EXPECT_EQ(lines_of(run("mass_histogram", snapshot).err).size(), 25u);
 }
 
 TEST(average_star_mass, gives_the_analytic_means)

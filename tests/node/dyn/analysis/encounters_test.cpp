@@ -201,11 +201,64 @@ TEST(encounter_rates, find_the_virial_speed_and_the_radius_of_a_cluster_of_suns)
 
 TEST(encounter_rates, measure_nested_bins_with_the_same_stars_once)
 {
+    // The bins end at 1, 10, 100 and 1000 Msun; -M lets each reach up to 100 Msun, -m lets each
+    // start at 0.1 Msun, and a second letter switches its edges back on.
     const std::string snapshot = cluster_of(octahedron(0.5) + octahedron(50));
-    const std::string report = run("encounter_rates_c -n 4 -M 2>&1 | grep '^n ='", snapshot).out;
-    EXPECT_EQ(report,
-              "n = 14, M (lower/upper) = ( 0.1,  100 ) [Msun]\n"
-              "n = 7, M (lower/upper) = ( 1,  100 ) [Msun]\n");
+    const std::string whole = "n = 14, M (lower/upper) = ( 0.1,  100 ) [Msun]\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"-M", whole + "n = 7, M (lower/upper) = ( 1,  100 ) [Msun]\n"},
+        {"-m", whole + "n = 7, M (lower/upper) = ( 0.1,  1 ) [Msun]\n" + whole},
+        {"-m -M", whole},
+        {"-M -m -M -m", whole + "n = 7, M (lower/upper) = ( 0.1,  1 ) [Msun]\n"
+                                "n = 7, M (lower/upper) = ( 10,  100 ) [Msun]\n"},
+    };
+    for (const auto& [options, ranges] : cases)
+        EXPECT_EQ(
+            run(concat("encounter_rates_c -n 4 ", options, " 2>&1 | grep '^n ='"), snapshot).out,
+            ranges)
+            << options;
+}
+
+TEST(encounter_rates, rate_one_star_against_the_core_of_each_bin)
+{
+    // The bin from 1 to 10 Msun holds the octahedron. Its core, like that of the whole range, is
+    // the central star alone, which one star of the cluster meets at sqrt(2) times the core speed.
+    const std::string snapshot = cluster_of(octahedron(1.5));
+    const std::string report = run("encounter_rates_c -n 4", snapshot).err;
+    std::string stars = lines_of(report.substr(report.find("     Stars: "))).front();
+    std::ranges::replace(stars, ',', ' ');
+    const std::vector<real> means = numbers_in(stars);
+    ASSERT_EQ(means.size(), 4u) << stars;
+    EXPECT_EQ(means[0], 7);
+    EXPECT_NEAR(means[1], 2, 1e-4);
+    EXPECT_EQ(means[2], 1.5);
+    EXPECT_NEAR(means[3], 3 * pc_per_myr_in_kms, 2e-3);
+
+    const real speed = std::sqrt(2.0) * means[3];
+    const real reach = 2 * means[1];
+    const real geometric = 6.31e-9 * speed * square(reach);
+    const real focused = 0.00361 * 3 * reach / speed;
+    const real rate =
+        1e-6 * (geometric + focused) / square(unit_sphere_volume) / cube(octahedron_core);
+    EXPECT_NEAR(number_after(report, "     encounter_rate = ") / rate, 1, 1e-4);
+    const std::string_view shares = std::string_view(report).substr(report.find("gf) = ( ") + 8);
+    EXPECT_NEAR(number_after(shares, ""), 100 * geometric / (geometric + focused), 1e-6);
+    EXPECT_NEAR(number_after(shares, ", "), 100 * focused / (geometric + focused), 1e-3);
+
+    // -v turns the verbose lines off, and a second -v on again.
+    const std::string terse = run("encounter_rates_c -n 4 -v", snapshot).err;
+    EXPECT_THAT(terse, Not(HasSubstr("Stars:")));
+    EXPECT_THAT(terse, HasSubstr("    m_mean[i+1] = 1.5,  v_disp[i+1] = "));
+    EXPECT_NEAR(number_after(terse, "    geometric = ") / geometric, 1, 1e-5);
+    EXPECT_NEAR(number_after(terse, "grav_foc = ") / focused, 1, 1e-5);
+    EXPECT_NEAR(number_after(terse, "    encounter_rate = ") / rate, 1, 1e-4);
+    EXPECT_EQ(run("encounter_rates_c -n 4 -v -v", snapshot).err, report);
+
+    // encounter_rates_b calls it "rate".
+    EXPECT_NEAR(number_after(run("encounter_rates_b -n 4", snapshot).err, "     rate = ") / rate, 1,
+                1e-4);
+    EXPECT_NEAR(number_after(run("encounter_rates_b -n 4 -v", snapshot).err, "    rate = ") / rate,
+                1, 1e-4);
 }
 
 TEST(encounter_rates, divide_the_decades_below_100_suns_into_nine_bins_unless_told)
