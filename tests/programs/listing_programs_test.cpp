@@ -106,6 +106,9 @@ TEST(ascii_plot, draws_a_star_and_its_neighbour_to_scale)
     EXPECT_EQ(cell_of(plot, 35, 13), 'X');
     EXPECT_EQ(cell_of(plot, 35, 7), 'x');
     EXPECT_THAT(plot, HasSubstr("|     1:    pair   2.00e+00\n"));
+    const std::string frame = "          +" + std::string(39, '-') + "+";
+    EXPECT_EQ(lines_of(plot).at(4), frame);
+    EXPECT_EQ(lines_of(plot).at(24), frame);
     EXPECT_THAT(plot, HasSubstr("nnodes = 4\n"
                                 "                    1       pair        2         3   \n"
                                 "            1             3.00e+00  3.16e+00  3.16e+00\n"));
@@ -156,6 +159,18 @@ TEST(ascii_plot, marks_neighbours_past_the_ninth_with_letters)
             EXPECT_EQ(std::ranges::count(picture, mark), 1) << c.stars << ' ' << mark;
         EXPECT_EQ(picture.find_first_not_of(" " + c.marks), std::string::npos) << picture;
     }
+}
+
+TEST(ascii_plot, lists_the_later_of_two_equally_near_neighbours_first)
+{
+    // Each star of the three is as far from either of the others, and the one drawn is never the
+    // last.
+    const std::string input =
+        cluster(dwarf("1", 1, {1, 0, 0}) + dwarf("2", 1, {0, 1, 0}) + dwarf("3", 1, {0, 0, 1}));
+    for (const char* seed : {"1", "2", "3"})
+        EXPECT_THAT(run(concat("ascii_plot -s ", seed), input).err,
+                    HasSubstr("|     1:       3   1.00e+00\n"))
+            << seed;
 }
 
 TEST(ascii_plot, survives_what_it_cannot_draw)

@@ -84,6 +84,11 @@ TEST(assign_masses, rescales_renumbers_and_records)
                   find_node_by_index(i + 1, *root)->get_mass());
     EXPECT_THAT(output_of("gen_nodes -n 3 | assign_masses -F Kroupa"),
                 HasSubstr("\n         Kroupa mass function, total mass =     3.00\n"));
+    // An initial mass that the snapshot records becomes the new total, to 15 digits.
+    const auto planted =
+        tree_from(output_of("gen_plummer -n 3 -s 1 | assign_masses -l 0.1 -u 10 -s 2"));
+    EXPECT_STREQ(get_string_quantity(planted->get_log_chapter(), "initial_mass"),
+                 formatted("%.15g", sum_daughter_masses(*planted)).c_str());
 }
 
 TEST(assign_masses, leaves_length_and_time_scales_alone)
