@@ -35,6 +35,9 @@ TEST(node_programs, refuse_what_they_cannot_use)
         {"gen_nodes | attach_daughter -i 5", "error: attach_daughter: no such parent"},
         {"gen_nodes | attach_daughter -j 1 | normal_form", "error: precedes: identical names!"},
         {"gen_nodes -n 300 | normal_form", "error: construct_node: buffer overflow."},
+        // 225 nodes make a name of 1018 characters, and the node 10000 seven more.
+        {"gen_nodes -n 225 | attach_daughter -j 10000 | normal_form",
+         "error: construct_node: buffer overflow."},
         {"assign_masses", "error: assign_masses: no snapshot on standard input"},
         {"assign_masses -l 2", "error: assign_masses: Illegal mass limits"},
         {"assign_masses -l 0", "error: assign_masses: Illegal mass limits"},
@@ -42,6 +45,10 @@ TEST(node_programs, refuse_what_they_cannot_use)
         {"gen_nodes -n 2 | assign_masses -l 1e308 -u 1e308", "not finite"},
     };
     for (const auto& [command, message] : cases) expect_refusal(command, message);
+    EXPECT_EQ(run("gen_nodes -n 225 | attach_daughter -j 1000 | normal_form").err.size(), 1025u);
+    expect_refusal(
+        "normal_form", "error: first_char: NULL label",
+        "(Particle\n(Particle\nname = (,)\n)Particle\n(Particle\n)Particle\n)Particle\n");
     EXPECT_EQ(run("assign_masses -F kroupa").status, 255);
     // Both limits must be given and above 0.
     for (const char* limits : {"-l 1", "-l 0 -u 2", "-l 2 -u 0", "-l -1 -u 2"}) {
