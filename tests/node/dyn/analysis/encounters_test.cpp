@@ -285,6 +285,23 @@ TEST(encounter_rates, give_zeros_for_too_few_stars)
         }
 }
 
+TEST(encounter_rates, take_the_documented_defaults)
+{
+    const std::string snapshot = cluster_of(octahedron(0.5) + octahedron(5));
+    const std::pair<const char*, const char*> cases[] = {
+        {"encounter_rates", "encounter_rates -n 10 -r 1"},
+        {"encounter_rates_c", "encounter_rates_c -n 10"},
+        {"encounter_rates_b -n 1000", "encounter_rates_b -n 1000 -N 1 -T 0"},
+        {"encounter_rates_d -n 30",
+         "encounter_rates_d -n 30 -m 0.1 -M 100 -x 2.35 -r 0.1 -v 10 -T 1 -N 1"},
+    };
+    for (const auto& [implied, explicit_options] : cases) {
+        const std::string report = run(implied, snapshot).err;
+        EXPECT_THAT(report, HasSubstr("Total encounter rate = "));
+        EXPECT_EQ(report, run(explicit_options, snapshot).err) << implied;
+    }
+}
+
 TEST(encounter_rates, refuse_what_they_cannot_use)
 {
     expect_refusal("gen_plummer -n 10 | encounter_rates", "no unit scales");
@@ -292,6 +309,9 @@ TEST(encounter_rates, refuse_what_they_cannot_use)
     expect_refusal("encounter_rates_b", "no snapshot");
     expect_refusal("encounter_rates_d -n 1", "at least 2 mass bins");
     expect_refusal("encounter_rates_d -r 0", "must be above 0");
+    expect_refusal("encounter_rates_d -v 0", "must be above 0");
+    expect_refusal("encounter_rates_d -m 2 -M 2", "0 <= lowest < highest");
+    expect_refusal("encounter_rates_d -m -1", "0 <= lowest < highest");
     expect_refusal("sed 's/^  v = .*/  v = 0 0 0/' | encounter_rates", "at rest",
                    cluster_of(octahedron(1)));
 }
