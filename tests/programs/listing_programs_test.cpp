@@ -121,6 +121,34 @@ TEST(ascii_plot, draws_a_star_and_its_neighbour_to_scale)
     EXPECT_EQ(cell_of(one, 35, 10), '1');
     EXPECT_THAT(one, HasSubstr("nnodes = 4\n"));
     EXPECT_EQ(run("ascii_plot -n 0", input).err, "");
+    // Past five neighbours there is no table.
+    EXPECT_THAT(run("ascii_plot -n 6", input).err, Not(HasSubstr("nnodes")));
+}
+
+TEST(ascii_plot, tabulates_the_neighbours_whose_subtrees_hold_ten_nodes_at_most)
+{
+    const auto pair = [](const std::string& label, const std::string& members) {
+        return particle({label, 2, {3, 0, 0}, {}, "", members});
+    };
+    // The neighbour's subtree holds nine nodes, and ten with the third member of b.
+    const auto neighbour = [&](const std::string& last) {
+        return pair("p", pair("a", pair("a1", dwarf("c1") + dwarf("c2")) + dwarf("a2")) +
+                             pair("b", dwarf("b1") + dwarf("b2") + last));
+    };
+    EXPECT_THAT(run("ascii_plot -s 1", cluster(dwarf("1") + neighbour(""))).err,
+                HasSubstr("nnodes = 10\n"));
+    EXPECT_THAT(run("ascii_plot -s 1", cluster(dwarf("1") + neighbour(dwarf("b3")))).err,
+                Not(HasSubstr("nnodes")));
+}
+
+TEST(ascii_plot, scales_to_the_distance_of_neighbours_on_the_line_of_sight)
+{
+    // Both fall in the middle cell. The half-width is sqrt(2) times the first power of sqrt(2)
+    // down from 256 that is no more than 3.
+    const std::string plot =
+        run("ascii_plot -s 1", cluster(dwarf("1") + dwarf("2", 1, {0, 0, 3}))).err;
+    EXPECT_EQ(number_after(plot, "plot scale  = "), 8);
+    EXPECT_EQ(cell_of(plot, 20, 10), '*');
 }
 
 TEST(ascii_plot, writes_a_long_label_whole_in_the_distance_table)
