@@ -219,6 +219,40 @@ TEST(encounter_rates, measure_nested_bins_with_the_same_stars_once)
             << options;
 }
 
+/// The numbers of the report on the whole mass range, up to its quartiles.
+std::vector<real> numbers_of_whole_range(std::string report)
+{
+    report = report.substr(report.find("n = "));
+    report = report.substr(0, report.find('\n', report.find("quartiles")));
+    std::ranges::replace(report, ',', ' ');
+    return numbers_in(report);
+}
+
+TEST(encounter_rates, report_the_core_and_the_energies_of_the_whole_range)
+{
+    // The octahedron's seven stars of 1.5 Msun move at 3 pc/Myr; of their 21 pairs, 6 are 1 pc
+    // apart, 12 sqrt(2) pc and 3 2 pc.
+    const real kinetic = 7 * 1.5 * 9 / 2;
+    const real potential = -1.5 * 1.5 * (6 + 12 / std::sqrt(2.0) + 3 / 2.0);
+    const real total = kinetic + potential;
+    const real kT = -total / (1.5 * 7);
+    const real r_virial = square(7 * 1.5) / (-2 * potential);
+    const real t_relax = 0.0962 * 7 * std::sqrt(cube(r_virial) / (7 * 1.5)) / std::log10(0.4 * 7);
+    const real speed = 3 * pc_per_myr_in_kms;
+    const auto near = [](real x) { return DoubleNear(x, 1e-5 * std::max(1.0, std::abs(x))); };
+
+    const std::string snapshot = cluster_of(octahedron(1.5));
+    EXPECT_THAT(
+        numbers_of_whole_range(run("encounter_rates_c", snapshot).err),
+        ElementsAre(7, 0.1, 100, 1, near(octahedron_core), 1.5, DoubleNear(speed, 2e-3), 0, kinetic,
+                    near(potential), near(total), near(kT), near(-kinetic / potential), near(total),
+                    near(r_virial), near(t_relax), 1, 1, 1));
+    EXPECT_THAT(numbers_of_whole_range(run("encounter_rates_c -v", snapshot).err),
+                ElementsAre(7, 0.1, 100, near(octahedron_core), 1, 1.5, 0, kinetic, near(potential),
+                            near(total), near(kT), near(-kinetic / potential), near(total),
+                            near(r_virial), near(t_relax), 1, 1, 1));
+}
+
 TEST(encounter_rates, rate_one_star_against_the_core_of_each_bin)
 {
     // The bin from 1 to 10 Msun holds the octahedron. Its core, like that of the whole range, is
