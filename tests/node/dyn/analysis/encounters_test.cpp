@@ -251,6 +251,14 @@ TEST(encounter_rates, report_the_core_and_the_energies_of_the_whole_range)
                 ElementsAre(7, 0.1, 100, near(octahedron_core), 1, 1.5, 0, kinetic, near(potential),
                             near(total), near(kT), near(-kinetic / potential), near(total),
                             near(r_virial), near(t_relax), 1, 1, 1));
+
+    // The range holds the stars on its edges.
+    for (const real edge : {0.1, 100.0}) {
+        const std::vector<real> numbers =
+            numbers_of_whole_range(run("encounter_rates_c", cluster_of(octahedron(edge))).err);
+        ASSERT_GT(numbers.size(), 3u);
+        EXPECT_EQ(numbers[3], 1) << edge;
+    }
 }
 
 TEST(encounter_rates, rate_one_star_against_the_core_of_each_bin)
