@@ -261,6 +261,52 @@ TEST(encounter_rates, report_the_core_and_the_energies_of_the_whole_range)
     }
 }
 
+/// The numbers of the k-th line that starts with the label, counted from 0.
+std::vector<real> numbers_on_line(const std::string& report, std::string_view label, int k = 0)
+{
+    for (std::string line : lines_of(report))
+        if (line.find_first_not_of(' ') != std::string::npos &&
+            line.substr(line.find_first_not_of(' ')).starts_with(label) && k-- == 0) {
+            std::ranges::replace(line, ',', ' ');
+            return numbers_in(line);
+        }
+    ADD_FAILURE() << "no line " << label << " in:\n" << report;
+    return {};
+}
+
+TEST(encounter_rates, give_a_bin_without_a_core_the_core_of_the_whole_range)
+{
+    // Three stars of 0.5 Msun without a Star chapter, far out and twice as fast as the octahedron:
+    // too few for a core of their own.
+    std::string light;
+    for (const vec3 place : {vec3{10, 0, 0}, vec3{0, 10, 0}, vec3{0, 0, 10}})
+        light += particle(0.5, place, {6, 0, 0});
+    const std::string snapshot = cluster_of(octahedron(5) + light);
+
+    for (const auto& [command, own_speed] : {std::pair{"encounter_rates_c -n 4", true},
+                                             std::pair{"encounter_rates_b -n 1000", false}}) {
+        const std::string report = run(command, snapshot).err;
+        const real whole_core = numbers_on_line(report, "Core:").at(1);
+        const std::vector<real> core = numbers_on_line(report, "Core:", 1);
+        const real radius = numbers_on_line(report, "Stars:").at(1);
+        ASSERT_EQ(core.size(), 4u);
+        EXPECT_EQ(core[0], 1);
+        // The stars without a core stand for their number times the whole core radius in parsec,
+        // within that core, which is a little larger than the octahedron's own. encounter_rates_c
+        // lets them keep their speed, encounter_rates_b gives them that of the whole core, which is
+        // the central star's.
+        ASSERT_LT(core[1], whole_core);
+        const real speed = std::hypot(own_speed ? 2 * core[3] : core[3], core[3]);
+        const real rate =
+            collision_rate(3 * whole_core, 1, whole_core, 5.5, radius + std::sqrt(0.1), speed);
+        EXPECT_NEAR(number_after(report, "Total encounter rate =") / rate, 1, 0.005) << command;
+        if (own_speed)
+            EXPECT_THAT(numbers_on_line(report, "2 1 "),
+                        ElementsAre(2, 1, 5, 0.5, 1, DoubleNear(3 * whole_core, 1e-5),
+                                    DoubleNear(rate, 0.005 * rate)));
+    }
+}
+
 TEST(encounter_rates, rate_one_star_against_the_core_of_each_bin)
 {
     // The bin from 1 to 10 Msun holds the octahedron. Its core, like that of the whole range, is
