@@ -349,6 +349,15 @@ TEST(encounter_rates, rate_one_star_against_the_core_of_each_bin)
                 1, 1e-4);
 }
 
+TEST(encounter_rates, measure_no_bin_of_six_stars)
+{
+    std::string six;
+    for (const vec3 axis : {vec3{1, 0, 0}, vec3{0, 1, 0}, vec3{0, 0, 1}})
+        six += particle(1.5, axis, 3 * axis) + particle(1.5, -axis, -3 * axis);
+    EXPECT_EQ(run("encounter_rates_c 2>&1 | grep '^n ='", cluster_of(six)).out,
+              "n = 6, M (lower/upper) = ( 0.1,  100 ) [Msun]\n");
+}
+
 TEST(encounter_rates, divide_the_decades_below_100_suns_into_nine_bins_unless_told)
 {
     // Nine logarithmic bins between 0.1 and 100 Msun are a third of a decade each, so the fourth
@@ -396,6 +405,8 @@ TEST(encounter_rates, refuse_what_they_cannot_use)
     expect_refusal("encounter_rates_c -n 1", "at least 2 mass bins");
     expect_refusal("encounter_rates_b", "no snapshot");
     expect_refusal("encounter_rates_d -n 1", "at least 2 mass bins");
+    for (const char* two_bins : {"encounter_rates_c -n 2", "encounter_rates_d -n 2"})
+        EXPECT_EQ(run(two_bins, cluster_of(octahedron(1))).status, 0) << two_bins;
     expect_refusal("encounter_rates_d -r 0", "must be above 0");
     expect_refusal("encounter_rates_d -v 0", "must be above 0");
     expect_refusal("encounter_rates_d -m 2 -M 2", "0 <= lowest < highest");
