@@ -137,6 +137,10 @@ TEST(mass_histogram, prints_the_extremes_and_the_mean_when_told)
               "min_mass = 1\nmax_mass = 100\nmean_mass = 37\n" + bins);
     EXPECT_EQ(run("mass_histogram -b 0 -v -v", snapshot).err, "");
     EXPECT_EQ(lines_of(run("mass_histogram", snapshot).err).size(), 25u);
+    // Equal masses of 1/4 fill a first bin of no width.
+    EXPECT_EQ(run("gen_nodes -n 4 | mass_histogram -b 2").err, "-0.60206  inf\n-0.60206  ---\n");
+    expect_refusal("gen_nodes -n 2 | attach_daughter -m 0 | mass_histogram",
+                   "error: mass_histogram: every mass must be above 0");
 }
 
 TEST(average_star_mass, gives_the_analytic_means)
