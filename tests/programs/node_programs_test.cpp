@@ -58,6 +58,21 @@ TEST(node_programs, refuse_what_they_cannot_use)
     }
 }
 
+TEST(attach_daughter, nests_as_deep_as_a_snapshot_may)
+{
+    // A chain whose deepest node, 1, lies at this depth below the root.
+    const auto nested = [](int depth) {
+        std::string text;
+        for (int level = 0; level < depth; ++level) text += "(Particle\n";
+        text += "(Particle\ni = 1\n)Particle\n";
+        for (int level = 0; level < depth; ++level) text += ")Particle\n";
+        return text;
+    };
+    EXPECT_EQ(run("attach_daughter -i 1 -j 2 | tree_io_check >/dev/null", nested(1999)).status, 0);
+    expect_refusal("attach_daughter -i 1 -j 2", "chapters are nested more than 2000 deep",
+                   nested(2000));
+}
+
 TEST(thin_snapshots, keeps_the_chosen_snapshots_and_tells_how_it_ended)
 {
     const struct {
