@@ -170,6 +170,7 @@ TEST(average_star_mass, gives_the_analytic_means)
         EXPECT_THAT(numbers_in(output_of(concat("average_star_mass ", options))),
                     ElementsAre(DoubleNear(mean, 1e-5)))
             << options;
+    EXPECT_EQ(output_of("average_star_mass -l 3 -u 1 -e 0 -v"), "ml = 1, mu = 3, <m> = 2\n");
 }
 
 }  // namespace
