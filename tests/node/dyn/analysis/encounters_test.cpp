@@ -399,6 +399,20 @@ TEST(encounter_rates, take_the_documented_defaults)
     }
 }
 
+TEST(encounter_rates, time_the_relaxation_of_three_stars_or_more)
+{
+    // Three suns at rest on the corners of a right triangle with sides of 1 pc.
+    const std::string pair = particle(1, {}, {}) + particle(1, {1, 0, 0}, {});
+    const real potential = -(2 + 1 / std::sqrt(2.0));
+    const real r_virial = 9 / (-2 * potential);
+    const std::string report =
+        run("encounter_rates_c", cluster_of(pair + particle(1, {0, 1, 0}, {}))).err;
+    EXPECT_NEAR(number_after(report, "r_virial = "), r_virial, 1e-5);
+    EXPECT_NEAR(number_after(report, "t_relax = "),
+                0.0962 * 3 * std::sqrt(cube(r_virial) / 3) / std::log10(1.2), 1e-4);
+    EXPECT_EQ(number_after(run("encounter_rates_c", cluster_of(pair)).err, "t_relax = "), 0);
+}
+
 TEST(encounter_rates, refuse_what_they_cannot_use)
 {
     expect_refusal("gen_plummer -n 10 | encounter_rates", "no unit scales");
