@@ -121,6 +121,11 @@ TEST(ascii_plot, draws_a_star_and_its_neighbour_to_scale)
     EXPECT_EQ(cell_of(one, 35, 10), '1');
     EXPECT_THAT(one, HasSubstr("nnodes = 4\n"));
     EXPECT_EQ(run("ascii_plot -n 0", input).err, "");
+    // Of two stars, the first is always the one drawn.
+    for (const char* seed : {"1", "2", "3", "4", "5", "6", "7", "8"})
+        EXPECT_THAT(run(concat("ascii_plot -s ", seed), input).err,
+                    HasSubstr("|     0:       1   1.00e+00\n"))
+            << seed;
     // Past five neighbours there is no table.
     EXPECT_THAT(run("ascii_plot -n 6", input).err, Not(HasSubstr("nnodes")));
 }
