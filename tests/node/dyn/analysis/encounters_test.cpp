@@ -304,6 +304,8 @@ TEST(encounter_rates, give_a_bin_without_a_core_the_core_of_the_whole_range)
             EXPECT_THAT(numbers_on_line(report, "2 1 "),
                         ElementsAre(2, 1, 5, 0.5, 1, DoubleNear(3 * whole_core, 1e-5),
                                     DoubleNear(rate, 0.005 * rate)));
+        else  // The model takes the cube root of their number, 3.
+            EXPECT_THAT(report, HasSubstr("\n1 0.9999 1.44225 1.44225\n5 4.9995 1 1\n"));
     }
 }
 
