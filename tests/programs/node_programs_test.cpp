@@ -24,6 +24,9 @@ TEST(node_programs, build_and_print_a_hierarchy)
               "1\n  4\n  3\nNormal exit\n");
     EXPECT_EQ(run("gen_single_node -i -m 3 | tree_print").err, "1        m = 3\n");
     EXPECT_EQ(run("gen_single_node | normal_form").err, "()\n");
+    // Only a negative index stands for none.
+    EXPECT_EQ(run("tree_print", "(Particle\n(Particle\ni = 0\n)Particle\n)Particle\n").err,
+              "?\n  0\n");
 }
 
 TEST(node_programs, refuse_what_they_cannot_use)
