@@ -179,6 +179,16 @@ TEST(snapshot, a_new_star_inherits_the_chapter_and_scales_convert_both_ways)
     const captured_errors errors;
     print_unit_scales();
     EXPECT_EQ(errors.text(), "    [m]: 1000 M_sun\n    [R]: 2 pc\n    [T]: 4 Myr\n");
+
+    // Scales that a chapter keeps are taken only when all three are there.
+    star_scales = {};
+    story chapter;
+    for (const char* line : {"mass_scale = 2", "size_scale = 3"}) append_line(&chapter, line);
+    EXPECT_FALSE(read_unit_scales(&chapter));
+    append_line(&chapter, "time_scale = 5");
+    EXPECT_TRUE(read_unit_scales(&chapter));
+    EXPECT_EQ(star_scales.mass_scale, 2);
+    EXPECT_EQ(star_scales.time_scale, 5);
 }
 
 }  // namespace

@@ -72,7 +72,10 @@ TEST_F(small_tree, finds_relatives)
 
     const captured_errors errors;
     for (const int one_of_three : {1, 9, 3}) EXPECT_FALSE(at(one_of_three).get_binary_sister());
-    EXPECT_THAT(errors.text(), HasSubstr("warning: get_binary_sister: too many sisters!\n"));
+    EXPECT_FALSE(root->get_binary_sister());
+    const std::vector<std::string> lines = lines_of(errors.text());
+    EXPECT_EQ(std::ranges::count(lines, "warning: get_binary_sister: too many sisters!"), 3);
+    EXPECT_EQ(std::ranges::count(lines, "warning: get_binary_sister: no sisters!"), 1);
 }
 
 TEST_F(small_tree, edits_keep_the_links_consistent)

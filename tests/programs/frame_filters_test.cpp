@@ -77,6 +77,7 @@ TEST(shell_radii, measures_about_the_stored_density_centre)
     const std::pair<const char*, const char*> cases[] = {
         {"shell_radii", "r_lagr = 5 10 15\n"},
         {"shell_radii -n 1", "r_lagr = 5 10 15\n"},
+        {"shell_radii -n 2", "r_lagr = 10\n"},
         {"shell_radii -n 5", "r_lagr = 4 8 12 16\n"},
         {"shell_radii -s", "r_lagr = 1 1 1 1 2 5 10 15 18\n"},
         {"shell_radii -s -t", "r_lagr = 2 4 6 8 10 12 14 16 18\n"},
@@ -134,6 +135,11 @@ TEST(freeze_binaries, slows_only_the_binaries)
         for (const dyn& body : daughters(*root))
             EXPECT_EQ(length(body.get_vel()), body.has_daughters() ? speed : 4);
     }
+    // A centre of mass found before does not stay on once the binaries have stopped.
+    const auto root = system_from("find_mass_center | freeze_binaries", eight_binaries());
+    if (has_quantity(root->get_dyn_chapter(), "com_vel"))
+        EXPECT_THAT(get_vector_quantity(root->get_dyn_chapter(), "com_vel"),
+                    IsNearVector(vec3{4.0 / 3, 0, 0}, 1e-5));
 }
 
 std::vector<int> merged_by(const std::string& options)

@@ -107,6 +107,9 @@ TEST(ascii_plot, draws_a_star_and_its_neighbour_to_scale)
     EXPECT_EQ(cell_of(plot, 35, 13), 'X');
     EXPECT_EQ(cell_of(plot, 35, 7), 'x');
     EXPECT_THAT(plot, HasSubstr("|     1:    pair   2.00e+00\n"));
+    const std::string frame = "          +" + std::string(39, '-') + "+";
+    EXPECT_EQ(lines_of(plot).at(4), frame);
+    EXPECT_EQ(lines_of(plot).at(24), frame);
     EXPECT_THAT(plot, HasSubstr("nnodes = 4\n"
                                 "                    1       pair        2         3   \n"
                                 "            1             3.00e+00  3.16e+00  3.16e+00\n"));
@@ -114,6 +117,44 @@ TEST(ascii_plot, draws_a_star_and_its_neighbour_to_scale)
     EXPECT_EQ(cell_of(run("ascii_plot -a 2", input).err, 20, 18), '*');
     EXPECT_EQ(cell_of(run("ascii_plot -a 1", input).err, 20, 10), '*');
     EXPECT_THAT(run("ascii_plot -n 2147483647", input).err, Not(HasSubstr("nnodes")));
+    // One neighbour is enough for a picture and a table; none draws nothing.
+    const std::string one = run("ascii_plot -n 1", input).err;
+    EXPECT_EQ(cell_of(one, 35, 10), '1');
+    EXPECT_THAT(one, HasSubstr("nnodes = 4\n"));
+    EXPECT_EQ(run("ascii_plot -n 0", input).err, "");
+    // Of two stars, the first is always the one drawn.
+    for (const char* seed : {"1", "2", "3", "4", "5", "6", "7", "8"})
+        EXPECT_THAT(run(concat("ascii_plot -s ", seed), input).err,
+                    HasSubstr("|     0:       1   1.00e+00\n"))
+            << seed;
+    // Past five neighbours there is no table.
+    EXPECT_THAT(run("ascii_plot -n 6", input).err, Not(HasSubstr("nnodes")));
+}
+
+TEST(ascii_plot, tabulates_the_neighbours_whose_subtrees_hold_ten_nodes_at_most)
+{
+    const auto pair = [](const std::string& label, const std::string& members) {
+        return particle({label, 2, {3, 0, 0}, {}, "", members});
+    };
+    // The neighbour's subtree holds nine nodes, and ten with the third member of b.
+    const auto neighbour = [&](const std::string& last) {
+        return pair("p", pair("a", pair("a1", dwarf("c1") + dwarf("c2")) + dwarf("a2")) +
+                             pair("b", dwarf("b1") + dwarf("b2") + last));
+    };
+    EXPECT_THAT(run("ascii_plot -s 1", cluster(dwarf("1") + neighbour(""))).err,
+                HasSubstr("nnodes = 10\n"));
+    EXPECT_THAT(run("ascii_plot -s 1", cluster(dwarf("1") + neighbour(dwarf("b3")))).err,
+                Not(HasSubstr("nnodes")));
+}
+
+TEST(ascii_plot, scales_to_the_distance_of_neighbours_on_the_line_of_sight)
+{
+    // Both fall in the middle cell. The half-width is sqrt(2) times the first power of sqrt(2)
+    // down from 256 that is no more than 3.
+    const std::string plot =
+        run("ascii_plot -s 1", cluster(dwarf("1") + dwarf("2", 1, {0, 0, 3}))).err;
+    EXPECT_EQ(number_after(plot, "plot scale  = "), 8);
+    EXPECT_EQ(cell_of(plot, 20, 10), '*');
 }
 
 TEST(ascii_plot, writes_a_long_label_whole_in_the_distance_table)
@@ -131,14 +172,39 @@ TEST(ascii_plot, writes_a_long_label_whole_in_the_distance_table)
 
 TEST(ascii_plot, marks_neighbours_past_the_ninth_with_letters)
 {
-    std::string grid;
-    for (int k = 0; k < 12; ++k) grid += dwarf(concat(k + 1), 1, {k / 3.0, k % 3 * 1.0, 0});
-    std::string picture;
-    for (const std::string& line : lines_of(run("ascii_plot -n 11 -s 3", cluster(grid)).err))
-        if (line.size() > 50 && line[10] == '|') picture += line.substr(11, 39);
-    for (const char mark : std::string("0123456789ab"))
-        EXPECT_EQ(std::ranges::count(picture, mark), 1) << mark;
-    EXPECT_EQ(picture.find_first_not_of(" 0123456789ab"), std::string::npos) << picture;
+    // Stars a unit apart on a grid, each in a cell of its own. Letters run from 'a' to '~'; the
+    // fortieth neighbour and those after it are '?'.
+    const struct {
+        int stars, grid_rows;
+        std::string marks;
+    } cases[] = {
+        {12, 3, "0123456789ab"},
+        {41, 6, "0123456789abcdefghijklmnopqrstuvwxyz{|}~?"},
+    };
+    for (const auto& c : cases) {
+        std::string grid;
+        for (int k = 0; k < c.stars; ++k)
+            grid += dwarf(concat(k + 1), 1, {k / c.grid_rows * 1.0, k % c.grid_rows * 1.0, 0});
+        std::string picture;
+        for (const std::string& line :
+             lines_of(run(concat("ascii_plot -s 3 -n ", c.stars - 1), cluster(grid)).err))
+            if (line.size() > 50 && line[10] == '|') picture += line.substr(11, 39);
+        for (const char mark : c.marks)
+            EXPECT_EQ(std::ranges::count(picture, mark), 1) << c.stars << ' ' << mark;
+        EXPECT_EQ(picture.find_first_not_of(" " + c.marks), std::string::npos) << picture;
+    }
+}
+
+TEST(ascii_plot, lists_the_later_of_two_equally_near_neighbours_first)
+{
+    // Each star of the three is as far from either of the others, and the one drawn is never the
+    // last.
+    const std::string input =
+        cluster(dwarf("1", 1, {1, 0, 0}) + dwarf("2", 1, {0, 1, 0}) + dwarf("3", 1, {0, 0, 1}));
+    for (const char* seed : {"1", "2", "3"})
+        EXPECT_THAT(run(concat("ascii_plot -s ", seed), input).err,
+                    HasSubstr("|     1:       3   1.00e+00\n"))
+            << seed;
 }
 
 TEST(ascii_plot, survives_what_it_cannot_draw)

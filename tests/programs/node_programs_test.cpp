@@ -24,6 +24,9 @@ TEST(node_programs, build_and_print_a_hierarchy)
               "1\n  4\n  3\nNormal exit\n");
     EXPECT_EQ(run("gen_single_node -i -m 3 | tree_print").err, "1        m = 3\n");
     EXPECT_EQ(run("gen_single_node | normal_form").err, "()\n");
+    // Only a negative index stands for none.
+    EXPECT_EQ(run("tree_print", "(Particle\n(Particle\ni = 0\n)Particle\n)Particle\n").err,
+              "?\n  0\n");
 }
 
 TEST(node_programs, refuse_what_they_cannot_use)
@@ -35,12 +38,20 @@ TEST(node_programs, refuse_what_they_cannot_use)
         {"gen_nodes | attach_daughter -i 5", "error: attach_daughter: no such parent"},
         {"gen_nodes | attach_daughter -j 1 | normal_form", "error: precedes: identical names!"},
         {"gen_nodes -n 300 | normal_form", "error: construct_node: buffer overflow."},
+        // 225 nodes make a name of 1018 characters, and the node 10000 seven more.
+        {"gen_nodes -n 225 | attach_daughter -j 10000 | normal_form",
+         "error: construct_node: buffer overflow."},
         {"assign_masses", "error: assign_masses: no snapshot on standard input"},
         {"assign_masses -l 2", "error: assign_masses: Illegal mass limits"},
+        {"assign_masses -l 0", "error: assign_masses: Illegal mass limits"},
         {"gen_nodes | assign_masses -F Kroupa -l 0.01 -u 0.05", "gives no masses between"},
         {"gen_nodes -n 2 | assign_masses -l 1e308 -u 1e308", "not finite"},
     };
     for (const auto& [command, message] : cases) expect_refusal(command, message);
+    EXPECT_EQ(run("gen_nodes -n 225 | attach_daughter -j 1000 | normal_form").err.size(), 1025u);
+    expect_refusal(
+        "normal_form", "error: first_char: NULL label",
+        "(Particle\n(Particle\nname = (,)\n)Particle\n(Particle\n)Particle\n)Particle\n");
     EXPECT_EQ(run("assign_masses -F kroupa").status, 255);
     // Both limits must be given and above 0.
     for (const char* limits : {"-l 1", "-l 0 -u 2", "-l 2 -u 0", "-l -1 -u 2"}) {
@@ -48,6 +59,21 @@ TEST(node_programs, refuse_what_they_cannot_use)
         EXPECT_EQ(refused.status, 2) << limits;
         EXPECT_EQ(refused.out, "") << limits;
     }
+}
+
+TEST(attach_daughter, nests_as_deep_as_a_snapshot_may)
+{
+    // A chain whose deepest node, 1, lies at this depth below the root.
+    const auto nested = [](int depth) {
+        std::string text;
+        for (int level = 0; level < depth; ++level) text += "(Particle\n";
+        text += "(Particle\ni = 1\n)Particle\n";
+        for (int level = 0; level < depth; ++level) text += ")Particle\n";
+        return text;
+    };
+    EXPECT_EQ(run("attach_daughter -i 1 -j 2 | tree_io_check >/dev/null", nested(1999)).status, 0);
+    expect_refusal("attach_daughter -i 1 -j 2", "chapters are nested more than 2000 deep",
+                   nested(2000));
 }
 
 TEST(thin_snapshots, keeps_the_chosen_snapshots_and_tells_how_it_ended)
@@ -68,6 +94,8 @@ TEST(thin_snapshots, keeps_the_chosen_snapshots_and_tells_how_it_ended)
         EXPECT_EQ(kept, c.kept) << c.options;
         EXPECT_EQ(result.status, c.status) << c.options;
     }
+    EXPECT_EQ(run("thin_snapshots -s 2", stream).err,
+              " skipping snapshot 0\n skipping snapshot 1\n");
 }
 
 TEST(assign_masses, rescales_renumbers_and_records)
@@ -81,6 +109,11 @@ TEST(assign_masses, rescales_renumbers_and_records)
                   find_node_by_index(i + 1, *root)->get_mass());
     EXPECT_THAT(output_of("gen_nodes -n 3 | assign_masses -F Kroupa"),
                 HasSubstr("\n         Kroupa mass function, total mass =     3.00\n"));
+    // An initial mass that the snapshot records becomes the new total, to 15 digits.
+    const auto planted =
+        tree_from(output_of("gen_plummer -n 3 -s 1 | assign_masses -l 0.1 -u 10 -s 2"));
+    EXPECT_STREQ(get_string_quantity(planted->get_log_chapter(), "initial_mass"),
+                 formatted("%.15g", sum_daughter_masses(*planted)).c_str());
 }
 
 TEST(assign_masses, leaves_length_and_time_scales_alone)
@@ -109,6 +142,25 @@ TEST(mass_histogram, counts_every_star)
     }
 }
 
+TEST(mass_histogram, prints_the_extremes_and_the_mean_when_told)
+{
+    std::string stars;
+    for (const int mass : {1, 10, 100})
+        stars += concat("(Particle\n(Dynamics\nm = ", mass, "\n)Dynamics\n)Particle\n");
+    const std::string snapshot = "(Particle\n" + stars + ")Particle\n";
+    // Two bins, a decade wide: 1 and 10 fall in the first (10 on its upper edge), 100 in the second.
+    const std::string bins = "0.5  -1.13033\n1.5  -2.43136\n";
+    EXPECT_EQ(run("mass_histogram -b 2", snapshot).err, bins);
+    EXPECT_EQ(run("mass_histogram -b 2 -v", snapshot).err,
+              "min_mass = 1\nmax_mass = 100\nmean_mass = 37\n" + bins);
+    EXPECT_EQ(run("mass_histogram -b 0 -v -v", snapshot).err, "");
+    EXPECT_EQ(lines_of(run("mass_histogram", snapshot).err).size(), 25u);
+    // Equal masses of 1/4 fill a first bin of no width.
+    EXPECT_EQ(run("gen_nodes -n 4 | mass_histogram -b 2").err, "-0.60206  inf\n-0.60206  ---\n");
+    expect_refusal("gen_nodes -n 2 | attach_daughter -m 0 | mass_histogram",
+                   "error: mass_histogram: every mass must be above 0");
+}
+
 TEST(average_star_mass, gives_the_analytic_means)
 {
     const std::pair<const char*, real> cases[] = {
@@ -121,6 +173,7 @@ TEST(average_star_mass, gives_the_analytic_means)
         EXPECT_THAT(numbers_in(output_of(concat("average_star_mass ", options))),
                     ElementsAre(DoubleNear(mean, 1e-5)))
             << options;
+    EXPECT_EQ(output_of("average_star_mass -l 3 -u 1 -e 0 -v"), "ml = 1, mu = 3, <m> = 2\n");
 }
 
 }  // namespace

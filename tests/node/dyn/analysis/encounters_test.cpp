@@ -214,11 +214,163 @@ TEST(encounter_rates, find_the_virial_speed_and_the_radius_of_a_cluster_of_suns)
 
 TEST(encounter_rates, measure_nested_bins_with_the_same_stars_once)
 {
+    // The bins end at 1, 10, 100 and 1000 Msun; -M lets each reach up to 100 Msun, -m lets each
+    // start at 0.1 Msun, and a second letter switches its edges back on.
     const std::string snapshot = cluster_of(octahedron(0.5) + octahedron(50));
-    const std::string report = run("encounter_rates_c -n 4 -M 2>&1 | grep '^n ='", snapshot).out;
-    EXPECT_EQ(report,
-              "n = 14, M (lower/upper) = ( 0.1,  100 ) [Msun]\n"
-              "n = 7, M (lower/upper) = ( 1,  100 ) [Msun]\n");
+    const std::string whole = "n = 14, M (lower/upper) = ( 0.1,  100 ) [Msun]\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"-M", whole + "n = 7, M (lower/upper) = ( 1,  100 ) [Msun]\n"},
+        {"-m", whole + "n = 7, M (lower/upper) = ( 0.1,  1 ) [Msun]\n" + whole},
+        {"-m -M", whole},
+        {"-M -m -M -m", whole + "n = 7, M (lower/upper) = ( 0.1,  1 ) [Msun]\n"
+                                "n = 7, M (lower/upper) = ( 10,  100 ) [Msun]\n"},
+    };
+    for (const auto& [options, ranges] : cases)
+        EXPECT_EQ(
+            run(concat("encounter_rates_c -n 4 ", options, " 2>&1 | grep '^n ='"), snapshot).out,
+            ranges)
+            << options;
+}
+
+/// The numbers of the report on the whole mass range, up to its quartiles.
+std::vector<real> numbers_of_whole_range(std::string report)
+{
+    report = report.substr(report.find("n = "));
+    report = report.substr(0, report.find('\n', report.find("quartiles")));
+    std::ranges::replace(report, ',', ' ');
+    return numbers_in(report);
+}
+
+TEST(encounter_rates, report_the_core_and_the_energies_of_the_whole_range)
+{
+    // The octahedron's seven stars of 1.5 Msun move at 3 pc/Myr; of their 21 pairs, 6 are 1 pc
+    // apart, 12 sqrt(2) pc and 3 2 pc.
+    const real kinetic = 7 * 1.5 * 9 / 2;
+    const real potential = -1.5 * 1.5 * (6 + 12 / std::sqrt(2.0) + 3 / 2.0);
+    const real total = kinetic + potential;
+    const real kT = -total / (1.5 * 7);
+    const real r_virial = square(7 * 1.5) / (-2 * potential);
+    const real t_relax = 0.0962 * 7 * std::sqrt(cube(r_virial) / (7 * 1.5)) / std::log10(0.4 * 7);
+    const real speed = 3 * pc_per_myr_in_kms;
+    const auto near = [](real x) { return DoubleNear(x, 1e-5 * std::max(1.0, std::abs(x))); };
+
+    const std::string snapshot = cluster_of(octahedron(1.5));
+    EXPECT_THAT(
+        numbers_of_whole_range(run("encounter_rates_c", snapshot).err),
+        ElementsAre(7, 0.1, 100, 1, near(octahedron_core), 1.5, DoubleNear(speed, 2e-3), 0, kinetic,
+                    near(potential), near(total), near(kT), near(-kinetic / potential), near(total),
+                    near(r_virial), near(t_relax), 1, 1, 1));
+    EXPECT_THAT(numbers_of_whole_range(run("encounter_rates_c -v", snapshot).err),
+                ElementsAre(7, 0.1, 100, near(octahedron_core), 1, 1.5, 0, kinetic, near(potential),
+                            near(total), near(kT), near(-kinetic / potential), near(total),
+                            near(r_virial), near(t_relax), 1, 1, 1));
+
+    // The range holds the stars on its edges.
+    for (const real edge : {0.1, 100.0}) {
+        const std::vector<real> numbers =
+            numbers_of_whole_range(run("encounter_rates_c", cluster_of(octahedron(edge))).err);
+        ASSERT_GT(numbers.size(), 3u);
+        EXPECT_EQ(numbers[3], 1) << edge;
+    }
+}
+
+/// The numbers of the k-th line that starts with the label, counted from 0.
+std::vector<real> numbers_on_line(const std::string& report, std::string_view label, int k = 0)
+{
+    for (std::string line : lines_of(report))
+        if (line.find_first_not_of(' ') != std::string::npos &&
+            line.substr(line.find_first_not_of(' ')).starts_with(label) && k-- == 0) {
+            std::ranges::replace(line, ',', ' ');
+            return numbers_in(line);
+        }
+    ADD_FAILURE() << "no line " << label << " in:\n" << report;
+    return {};
+}
+
+TEST(encounter_rates, give_a_bin_without_a_core_the_core_of_the_whole_range)
+{
+    // Three stars of 0.5 Msun without a Star chapter, far out and twice as fast as the octahedron:
+    // too few for a core of their own.
+    std::string light;
+    for (const vec3 place : {vec3{10, 0, 0}, vec3{0, 10, 0}, vec3{0, 0, 10}})
+        light += particle(0.5, place, {6, 0, 0});
+    const std::string snapshot = cluster_of(octahedron(5) + light);
+
+    for (const auto& [command, own_speed] : {std::pair{"encounter_rates_c -n 4", true},
+                                             std::pair{"encounter_rates_b -n 1000", false}}) {
+        const std::string report = run(command, snapshot).err;
+        const real whole_core = numbers_on_line(report, "Core:").at(1);
+        const std::vector<real> core = numbers_on_line(report, "Core:", 1);
+        const real radius = numbers_on_line(report, "Stars:").at(1);
+        ASSERT_EQ(core.size(), 4u);
+        EXPECT_EQ(core[0], 1);
+        // The stars without a core stand for their number times the whole core radius in parsec,
+        // within that core, which is a little larger than the octahedron's own. encounter_rates_c
+        // lets them keep their speed, encounter_rates_b gives them that of the whole core, which is
+        // the central star's.
+        ASSERT_LT(core[1], whole_core);
+        const real speed = std::hypot(own_speed ? 2 * core[3] : core[3], core[3]);
+        const real rate =
+            collision_rate(3 * whole_core, 1, whole_core, 5.5, radius + std::sqrt(0.1), speed);
+        EXPECT_NEAR(number_after(report, "Total encounter rate =") / rate, 1, 0.005) << command;
+        if (own_speed)
+            EXPECT_THAT(numbers_on_line(report, "2 1 "),
+                        ElementsAre(2, 1, 5, 0.5, 1, DoubleNear(3 * whole_core, 1e-5),
+                                    DoubleNear(rate, 0.005 * rate)));
+        else  // The model takes the cube root of their number, 3.
+            EXPECT_THAT(report, HasSubstr("\n1 0.9999 1.44225 1.44225\n5 4.9995 1 1\n"));
+    }
+}
+
+TEST(encounter_rates, rate_one_star_against_the_core_of_each_bin)
+{
+    // The bin from 1 to 10 Msun holds the octahedron. Its core, like that of the whole range, is
+    // the central star alone, which one star of the cluster meets at sqrt(2) times the core speed.
+    const std::string snapshot = cluster_of(octahedron(1.5));
+    const std::string report = run("encounter_rates_c -n 4", snapshot).err;
+    std::string stars = lines_of(report.substr(report.find("     Stars: "))).front();
+    std::ranges::replace(stars, ',', ' ');
+    const std::vector<real> means = numbers_in(stars);
+    ASSERT_EQ(means.size(), 4u) << stars;
+    EXPECT_EQ(means[0], 7);
+    EXPECT_NEAR(means[1], 2, 1e-4);
+    EXPECT_EQ(means[2], 1.5);
+    EXPECT_NEAR(means[3], 3 * pc_per_myr_in_kms, 2e-3);
+
+    const real speed = std::sqrt(2.0) * means[3];
+    const real reach = 2 * means[1];
+    const real geometric = 6.31e-9 * speed * square(reach);
+    const real focused = 0.00361 * 3 * reach / speed;
+    const real rate =
+        1e-6 * (geometric + focused) / square(unit_sphere_volume) / cube(octahedron_core);
+    EXPECT_NEAR(number_after(report, "     encounter_rate = ") / rate, 1, 1e-4);
+    const std::string_view shares = std::string_view(report).substr(report.find("gf) = ( ") + 8);
+    EXPECT_NEAR(number_after(shares, ""), 100 * geometric / (geometric + focused), 1e-6);
+    EXPECT_NEAR(number_after(shares, ", "), 100 * focused / (geometric + focused), 1e-3);
+
+    // -v turns the verbose lines off, and a second -v on again.
+    const std::string terse = run("encounter_rates_c -n 4 -v", snapshot).err;
+    EXPECT_THAT(terse, Not(HasSubstr("Stars:")));
+    EXPECT_THAT(terse, HasSubstr("    m_mean[i+1] = 1.5,  v_disp[i+1] = "));
+    EXPECT_NEAR(number_after(terse, "    geometric = ") / geometric, 1, 1e-5);
+    EXPECT_NEAR(number_after(terse, "grav_foc = ") / focused, 1, 1e-5);
+    EXPECT_NEAR(number_after(terse, "    encounter_rate = ") / rate, 1, 1e-4);
+    EXPECT_EQ(run("encounter_rates_c -n 4 -v -v", snapshot).err, report);
+
+    // encounter_rates_b calls it "rate".
+    EXPECT_NEAR(number_after(run("encounter_rates_b -n 4", snapshot).err, "     rate = ") / rate, 1,
+                1e-4);
+    EXPECT_NEAR(number_after(run("encounter_rates_b -n 4 -v", snapshot).err, "    rate = ") / rate,
+                1, 1e-4);
+}
+
+TEST(encounter_rates, measure_no_bin_of_six_stars)
+{
+    std::string six;
+    for (const vec3 axis : {vec3{1, 0, 0}, vec3{0, 1, 0}, vec3{0, 0, 1}})
+        six += particle(1.5, axis, 3 * axis) + particle(1.5, -axis, -3 * axis);
+    EXPECT_EQ(run("encounter_rates_c 2>&1 | grep '^n ='", cluster_of(six)).out,
+              "n = 6, M (lower/upper) = ( 0.1,  100 ) [Msun]\n");
 }
 
 TEST(encounter_rates, divide_the_decades_below_100_suns_into_nine_bins_unless_told)
@@ -245,14 +397,50 @@ TEST(encounter_rates, give_zeros_for_too_few_stars)
         }
 }
 
+TEST(encounter_rates, take_the_documented_defaults)
+{
+    const std::string snapshot = cluster_of(octahedron(0.5) + octahedron(5));
+    const std::pair<const char*, const char*> cases[] = {
+        {"encounter_rates", "encounter_rates -n 10 -r 1"},
+        {"encounter_rates_c", "encounter_rates_c -n 10"},
+        {"encounter_rates_b -n 1000", "encounter_rates_b -n 1000 -N 1 -T 0"},
+        {"encounter_rates_d -n 30",
+         "encounter_rates_d -n 30 -m 0.1 -M 100 -x 2.35 -r 0.1 -v 10 -T 1 -N 1"},
+    };
+    for (const auto& [implied, explicit_options] : cases) {
+        const std::string report = run(implied, snapshot).err;
+        EXPECT_THAT(report, HasSubstr("Total encounter rate = "));
+        EXPECT_EQ(report, run(explicit_options, snapshot).err) << implied;
+    }
+}
+
+TEST(encounter_rates, time_the_relaxation_of_three_stars_or_more)
+{
+    // Three suns at rest on the corners of a right triangle with sides of 1 pc.
+    const std::string pair = particle(1, {}, {}) + particle(1, {1, 0, 0}, {});
+    const real potential = -(2 + 1 / std::sqrt(2.0));
+    const real r_virial = 9 / (-2 * potential);
+    const std::string report =
+        run("encounter_rates_c", cluster_of(pair + particle(1, {0, 1, 0}, {}))).err;
+    EXPECT_NEAR(number_after(report, "r_virial = "), r_virial, 1e-5);
+    EXPECT_NEAR(number_after(report, "t_relax = "),
+                0.0962 * 3 * std::sqrt(cube(r_virial) / 3) / std::log10(1.2), 1e-4);
+    EXPECT_EQ(number_after(run("encounter_rates_c", cluster_of(pair)).err, "t_relax = "), 0);
+}
+
 TEST(encounter_rates, refuse_what_they_cannot_use)
 {
     expect_refusal("gen_plummer -n 10 | encounter_rates", "no unit scales");
     expect_refusal("encounter_rates_c -n 1", "at least 2 mass bins");
     expect_refusal("encounter_rates_b", "no snapshot");
     expect_refusal("encounter_rates_d -n 1", "at least 2 mass bins");
+    for (const char* two_bins : {"encounter_rates_c -n 2", "encounter_rates_d -n 2"})
+        EXPECT_EQ(run(two_bins, cluster_of(octahedron(1))).status, 0) << two_bins;
     expect_refusal("encounter_rates_d -r 0", "must be above 0");
     expect_refusal("encounter_rates -r 0", "must be above 0");
+    expect_refusal("encounter_rates_d -v 0", "must be above 0");
+    expect_refusal("encounter_rates_d -m 2 -M 2", "0 <= lowest < highest");
+    expect_refusal("encounter_rates_d -m -1", "0 <= lowest < highest");
     expect_refusal("sed 's/^  v = .*/  v = 0 0 0/' | encounter_rates", "at rest",
                    cluster_of(octahedron(1)));
 }
