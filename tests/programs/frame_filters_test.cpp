@@ -137,9 +137,10 @@ TEST(freeze_binaries, slows_only_the_binaries)
     }
     // A centre of mass found before does not stay on once the binaries have stopped.
     const auto root = system_from("find_mass_center | freeze_binaries", eight_binaries());
-    if (has_quantity(root->get_dyn_chapter(), "com_vel"))
+    if (has_quantity(root->get_dyn_chapter(), "com_vel")) {
         EXPECT_THAT(get_vector_quantity(root->get_dyn_chapter(), "com_vel"),
                     IsNearVector(vec3{4.0 / 3, 0, 0}, 1e-5));
+    }
 }
 
 std::vector<int> merged_by(const std::string& options)
