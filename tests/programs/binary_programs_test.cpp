@@ -260,6 +260,19 @@ TEST(Duet, draws_an_equal_mass_ratio_as_given_or_as_the_lowest_mass_over_the_pri
                           "    -Semi-major axis distribution is "));
 }
 
+TEST(Duet, draws_circular_orbits_when_the_primary_is_wider_than_every_orbit)
+{
+    // Eccentricities stop below 1 - R / a_max, which is no room at all for a primary of radius R
+    // above a_max; a circular orbit keeps the lower axis as given.
+    ASSERT_GT(zams_radius(2), 1);
+    for (const history_line& line : history_of("-R -n 5 -m 2 -M 3 -a 0.5 -A 1 -T 1 -s 3")) {
+        EXPECT_EQ(line.e, 0);
+        if (line.time == 0) {
+            EXPECT_THAT(line.a, testing::AllOf(testing::Ge(0.5), testing::Le(1)));
+        }
+    }
+}
+
 TEST(Duet, draws_twins_from_a_hogeveen_law_that_starts_at_1)
 {
     for (const history_line& line : history_of("-R -n 3 -P Hogeveen -q 1 -T 1 -s 1"))
