@@ -142,6 +142,19 @@ TEST(Duet, stops_at_a_merger_or_a_remnant_without_a_last_record)
     EXPECT_LT(remnant.time, 200);
 }
 
+TEST(Duet, merges_when_the_envelope_takes_away_more_than_the_orbit_can_spare)
+{
+    // The subgiant's envelope, most of the pair's mass, carries 1.75 times the orbit's specific
+    // angular momentum: what is left puts the core and the companion inside each other.
+    const auto lines = history_of("-M 1.08564 -m 0.57918 -a 14.4552 -e 0.646801 -T 7000");
+    const auto merger =
+        std::ranges::find_if(lines, [](const history_line& line) { return line.a == 0; });
+    ASSERT_NE(merger, lines.end());
+    EXPECT_EQ(merger->time, std::prev(merger)->time);
+    EXPECT_EQ(merger->m2, 0);
+    EXPECT_NEAR(merger->m1, 1.08564 + 0.57918, 0.02);
+}
+
 TEST(Duet, evolves_a_list_to_the_default_end_time)
 {
     const auto lines =
