@@ -142,6 +142,19 @@ TEST(Duet, stops_at_a_merger_or_a_remnant_without_a_last_record)
     EXPECT_LT(remnant.time, 200);
 }
 
+TEST(Duet, merges_when_the_envelope_takes_away_more_than_the_orbit_can_spare)
+{
+    // The subgiant's envelope, most of the pair's mass, carries 1.75 times the orbit's specific
+    // angular momentum: what is left puts the core and the companion inside each other.
+    const auto lines = history_of("-M 1.08564 -m 0.57918 -a 14.4552 -e 0.646801 -T 7000");
+    const auto merger =
+        std::ranges::find_if(lines, [](const history_line& line) { return line.a == 0; });
+    ASSERT_NE(merger, lines.end());
+    EXPECT_EQ(merger->time, std::prev(merger)->time);
+    EXPECT_EQ(merger->m2, 0);
+    EXPECT_NEAR(merger->m1, 1.08564 + 0.57918, 0.02);
+}
+
 TEST(Duet, evolves_a_list_to_the_default_end_time)
 {
     const auto lines =
@@ -258,6 +271,19 @@ TEST(Duet, draws_an_equal_mass_ratio_as_given_or_as_the_lowest_mass_over_the_pri
     EXPECT_THAT(output_of("Duet -R -n 1 -P Equal_q -q 0.5 -T 1 -s 1"),
                 HasSubstr("\n    -mass-ratio distribution is Equal_q with value 0.5\n"
                           "    -Semi-major axis distribution is "));
+}
+
+TEST(Duet, draws_circular_orbits_when_the_primary_is_wider_than_every_orbit)
+{
+    // Eccentricities stop below 1 - R / a_max, which is no room at all for a primary of radius R
+    // above a_max; a circular orbit keeps the lower axis as given.
+    ASSERT_GT(zams_radius(2), 1);
+    for (const history_line& line : history_of("-R -n 5 -m 2 -M 3 -a 0.5 -A 1 -T 1 -s 3")) {
+        EXPECT_EQ(line.e, 0);
+        if (line.time == 0) {
+            EXPECT_THAT(line.a, testing::AllOf(testing::Ge(0.5), testing::Le(1)));
+        }
+    }
 }
 
 TEST(Duet, draws_twins_from_a_hogeveen_law_that_starts_at_1)
