@@ -56,8 +56,8 @@ TEST(generators, repeat_themselves_for_a_seed)
     // Without -s the seed comes from the clock, which is long past 1.
     const auto speeds = [](const std::string& command) {
         std::vector<real> found;
-        for (const dyn& n : daughters(*system_from(command, "ab\n")))
-            found.push_back(length(n.get_vel()));
+        const tree<dyn> root = system_from(command, "ab\n");
+        for (const dyn& n : daughters(*root)) found.push_back(length(n.get_vel()));
         return found;
     };
     for (const std::string command : {"gen_text -v 1", "gen_pythagorean | assign_plummer"})
