@@ -123,6 +123,25 @@ TEST_F(mass_exchange, accretion_keeps_a_star_equally_far_through_its_phase)
     EXPECT_TRUE(dwarf->get_special_feature(special_feature::emission));
 }
 
+TEST_F(mass_exchange, emission_and_barium_begin_at_their_accreted_amounts)
+{
+    // Emission lines from 0.1 Msun accreted; barium from 1% of the star's mass, when the
+    // companion has no hydrogen left to give.
+    for (const auto& [dm, shows] : {std::pair{0.1, true}, {0.099, false}}) {
+        const lone_star subject(newborn(1));
+        subject->add_mass_to_accretor(dm);
+        subject->update_derived_quantities();
+        EXPECT_EQ(subject->get_special_feature(special_feature::emission) != 0, shows) << dm;
+    }
+    // 0.0102 >= 0.01 * 1.0102, but 0.01 < 0.01 * 1.01.
+    for (const auto& [dm, shows] : {std::pair{0.0102, true}, {0.01, false}}) {
+        const star_pair pair(newborn(1), star_with(type::helium_dwarf, 0.4, 0), 100);
+        pair.first->add_mass_to_accretor(dm);
+        pair.first->update_derived_quantities();
+        EXPECT_EQ(pair.first->get_special_feature(special_feature::barium) != 0, shows) << dm;
+    }
+}
+
 TEST_F(mass_exchange, an_accretor_at_its_limit_swells_to_its_roche_lobe)
 {
     const star_pair pair(newborn(6), newborn(4), 20);
