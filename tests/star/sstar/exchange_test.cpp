@@ -142,6 +142,17 @@ TEST_F(mass_exchange, emission_and_barium_begin_at_their_accreted_amounts)
     }
 }
 
+TEST_F(mass_exchange, a_thorne_zytkow_object_collapses_once_its_envelope_is_a_twentieth_of_its_core)
+{
+    // A core of 2 Msun keeps an envelope above 0.1 Msun.
+    for (const auto& [left, stays] : {std::pair{0.103, true}, {0.098, false}}) {
+        const lone_star subject(star_with(type::thorne_zytkow, 2, 1));
+        subject->reduce_mass(1 - left);
+        EXPECT_EQ(subject.type() == type::thorne_zytkow, stays) << left;
+        EXPECT_NEAR(subject->get_m_env(), stays ? left : 0, 1e-12) << left;
+    }
+}
+
 TEST_F(mass_exchange, an_accretor_at_its_limit_swells_to_its_roche_lobe)
 {
     const star_pair pair(newborn(6), newborn(4), 20);
