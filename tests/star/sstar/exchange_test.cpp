@@ -153,6 +153,20 @@ TEST_F(mass_exchange, a_thorne_zytkow_object_collapses_once_its_envelope_is_a_tw
     }
 }
 
+TEST_F(mass_exchange, a_white_dwarf_keeps_a_core_below_its_limit)
+{
+    // Just under 1.34 Msun after a super giant, just under the Chandrasekhar mass otherwise.
+    const struct {
+        type origin;
+        real limit;
+    } cases[] = {{type::super_giant, 1.34}, {type::helium_star, 1.44}};
+    for (const auto& [origin, limit] : cases) {
+        const lone_star subject(star_with(origin, 1.43, 1));
+        subject->become(type::carbon_dwarf);
+        EXPECT_DOUBLE_EQ(subject->get_m_core(), 0.99 * limit) << limit;
+    }
+}
+
 TEST_F(mass_exchange, an_accretor_at_its_limit_swells_to_its_roche_lobe)
 {
     const star_pair pair(newborn(6), newborn(4), 20);
