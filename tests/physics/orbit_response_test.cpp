@@ -11,6 +11,8 @@ TEST(orbit_response, has_the_textbook_limits)
     EXPECT_DOUBLE_EQ(widening_by_transfer({3, 1}, {2, 2}), 9.0 / 16);
     EXPECT_DOUBLE_EQ(widening_by_reemission({3, 1}, {2, 2}, 1, 1), 9.0 / 16);
     EXPECT_DOUBLE_EQ(widening_by_wind({3, 1}, {2, 2}, 1), 9.0 / 16);
+    // Half of the offered mass kept: a / a0 = (M0 / M) / ((m_d / m_d0) (m_a / m_a0)^(1 / 0.5))^2.
+    EXPECT_DOUBLE_EQ(widening_by_reemission({3, 1}, {2, 1.5}, 1, 0.5), 32.0 / 63);
     EXPECT_DOUBLE_EQ(widening_by_wind({3, 1}, {1, 1}, 0), 2);
     // An accretor that keeps nothing is the limit of one that keeps little.
     EXPECT_NEAR(widening_by_reemission({3, 1}, {2, 1}, 1, 0),

@@ -187,6 +187,50 @@ TEST_F(mass_exchange, accretion_keeps_a_star_equally_far_through_its_phase)
     EXPECT_TRUE(dwarf->get_special_feature(special_feature::emission));
 }
 
+TEST_F(mass_exchange, emission_and_barium_begin_at_their_accreted_amounts)
+{
+    // Emission lines from 0.1 Msun accreted; barium from 1% of the star's mass, when the
+    // companion has no hydrogen left to give.
+    for (const auto& [dm, shows] : {std::pair{0.1, true}, {0.099, false}}) {
+        const lone_star subject(newborn(1));
+        subject->add_mass_to_accretor(dm);
+        subject->update_derived_quantities();
+        EXPECT_EQ(subject->get_special_feature(special_feature::emission) != 0, shows) << dm;
+    }
+    // 0.0102 >= 0.01 * 1.0102, but 0.01 < 0.01 * 1.01.
+    for (const auto& [dm, shows] : {std::pair{0.0102, true}, {0.01, false}}) {
+        const star_pair pair(newborn(1), star_with(type::helium_dwarf, 0.4, 0), 100);
+        pair.first->add_mass_to_accretor(dm);
+        pair.first->update_derived_quantities();
+        EXPECT_EQ(pair.first->get_special_feature(special_feature::barium) != 0, shows) << dm;
+    }
+}
+
+TEST_F(mass_exchange, a_thorne_zytkow_object_collapses_once_its_envelope_is_a_twentieth_of_its_core)
+{
+    // A core of 2 Msun keeps an envelope above 0.1 Msun.
+    for (const auto& [left, stays] : {std::pair{0.103, true}, {0.098, false}}) {
+        const lone_star subject(star_with(type::thorne_zytkow, 2, 1));
+        subject->reduce_mass(1 - left);
+        EXPECT_EQ(subject.type() == type::thorne_zytkow, stays) << left;
+        EXPECT_NEAR(subject->get_m_env(), stays ? left : 0, 1e-12) << left;
+    }
+}
+
+TEST_F(mass_exchange, a_white_dwarf_keeps_a_core_below_its_limit)
+{
+    // Just under 1.34 Msun after a super giant, just under the Chandrasekhar mass otherwise.
+    const struct {
+        type origin;
+        real limit;
+    } cases[] = {{type::super_giant, 1.34}, {type::helium_star, 1.44}};
+    for (const auto& [origin, limit] : cases) {
+        const lone_star subject(star_with(origin, 1.43, 1));
+        subject->become(type::carbon_dwarf);
+        EXPECT_DOUBLE_EQ(subject->get_m_core(), 0.99 * limit) << limit;
+    }
+}
+
 TEST_F(mass_exchange, an_accretor_at_its_limit_swells_to_its_roche_lobe)
 {
     const star_pair pair(newborn(6), newborn(4), 20);

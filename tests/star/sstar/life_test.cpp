@@ -680,6 +680,17 @@ TEST_F(single_life, proto_stars_become_stars_or_brown_dwarfs)
                                      stellar_type::main_sequence));
 }
 
+TEST_F(single_life, a_proto_star_lasts_a_random_time_of_up_to_a_million_years)
+{
+    real longest = 0;
+    for (int i = 0; i < 20; ++i) {
+        const lone_star cloud(star_with(stellar_type::proto_star, 0, 1));
+        longest = std::max(longest, cloud->get_next_update_age());
+    }
+    EXPECT_LT(longest, 1);
+    EXPECT_GT(longest, 0.5);
+}
+
 TEST_F(single_life, a_brown_dwarf_from_a_proto_star_cools_from_its_birth)
 {
     // 938 M^2.64 / t^1.3, with t counted from the end of the proto star's phase.
