@@ -206,9 +206,8 @@ TEST_F(mass_exchange, emission_and_barium_begin_at_their_accreted_amounts)
     }
 }
 
-TEST_F(mass_exchange, a_thorne_zytkow_object_collapses_once_its_envelope_is_a_twentieth_of_its_core)
+TEST_F(mass_exchange, a_thorne_zytkow_object_of_a_2_msun_core_keeps_an_envelope_above_a_tenth)
 {
-    // A core of 2 Msun keeps an envelope above 0.1 Msun.
     for (const auto& [left, stays] : {std::pair{0.103, true}, {0.098, false}}) {
         const lone_star subject(star_with(type::thorne_zytkow, 2, 1));
         subject->reduce_mass(1 - left);
