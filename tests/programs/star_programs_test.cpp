@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 
@@ -334,6 +335,18 @@ TEST(evolve_one_star_program, leaves_the_main_sequence_as_a_hyper_giant_from_25_
     for (const auto& [mass, change] : {std::pair{"25", "main_sequence_to_hyper_giant"},
                                        {"24.99", "main_sequence_to_hertzsprung_gap"}})
         EXPECT_THAT(run(concat("evolve_one_star -t 6 -M ", mass)).err, HasSubstr(change)) << mass;
+}
+
+TEST(evolve_one_star_program, stops_a_remnant_every_1000_myr_but_not_again_at_an_end_on_a_step)
+{
+    // A phase without an end goes in steps of 1000 Myr: each step ends in a record, and an end
+    // time that falls on a step is reached once, not twice.
+    const auto records = [](const std::string& life) {
+        const std::vector<std::string> lines = lines_of(life);
+        return std::count(lines.begin(), lines.end(), "ns1");
+    };
+    EXPECT_EQ(records(run("evolve_one_star -M 1.4 -s neutron_star -t 1000 -S 1").err), 1);
+    EXPECT_EQ(records(run("evolve_one_star -M 1.4 -s neutron_star -t 3000 -S 1").err), 3);
 }
 
 TEST(evolve_one_star_program, prints_each_change_each_output_and_a_summary)

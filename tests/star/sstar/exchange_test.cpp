@@ -424,6 +424,19 @@ TEST_F(mass_exchange, mergers)
     }
 }
 
+TEST_F(mass_exchange, a_dwarf_merged_into_a_main_sequence_star_is_reported_only_into_the_gap)
+{
+    // Below 25 Msun the product crosses the Hertzsprung gap and says so; above it, it does not.
+    for (const auto& [mass, reported] : {std::pair{2.0, true}, {24.5, false}}) {
+        SCOPED_TRACE(mass);
+        const lone_star absorber(newborn(mass)), absorbed(star_with(type::carbon_dwarf, 0.8, 0));
+        const captured_errors merge_report;
+        absorber->merge_stars(&*absorbed);
+        EXPECT_EQ(merge_report.text().find("Merge MS+wd\nrelative_age = ") != std::string::npos,
+                  reported);
+    }
+}
+
 TEST_F(mass_exchange, a_carbon_star_that_swallows_a_dwarf_stays_as_small_as_its_core)
 {
     // A helium giant that has lost its envelope.
