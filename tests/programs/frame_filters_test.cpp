@@ -65,6 +65,12 @@ TEST(center_finders, each_stores_its_own_centre_and_refuses_an_empty_input)
         EXPECT_EQ(getrq(root->get_dyn_chapter(), "mcom_f"), 0.9) << program;
         EXPECT_EQ(getiq(root->get_dyn_chapter(), "mcom_n_iter"), 2) << program;
     }
+    // Keeping every node, it takes the centre of mass afresh rather than the one stored.
+    const tree<dyn> kept_all = system_from(
+        "find_mass_center | sed 's/ com_pos = .*/ com_pos = 9 9 9/' | find_modified_center -f 1",
+        dense_pair);
+    EXPECT_THAT(get_vector_quantity(kept_all->get_dyn_chapter(), "mcom_pos"),
+                IsNearVector(vec3{2.5, 2.5, 0}, 1e-5));
 }
 
 TEST(shell_radii, measures_about_the_stored_density_centre)

@@ -146,6 +146,14 @@ TEST(bound_mass, lagrange_points_of_a_point_mass_field)
     const lagrange_points points = find_lagrange_points(line);
     EXPECT_NEAR(points.r_L1, 8.4305805380, 1e-9);
     EXPECT_NEAR(points.r_L2, 11.8891722289, 1e-9);
+
+    // Softened to a scale of 9, the field leaves no inner root between 9 and 10: the walk of a
+    // hundred steps of 0.009981, from 9.999 down to 9.0009, ends one step past its end.
+    field.set_external_field(0);
+    field.unset_tidal_field();
+    field.set_plummer(100, 81, offset);
+    const lagrange_line softened(root, 1, offset + vec3{0, 10, 0});
+    EXPECT_NEAR(find_lagrange_points(softened).r_L1, 9.0009 - 0.009981, 1e-9);
 }
 
 // A power law of exponent 0 pulls as a Plummer sphere of its coefficient. With a scale of 9.95

@@ -191,6 +191,7 @@ TEST(kepler, solvers_give_up_at_every_level)
     keplershypeq(nan, 2);
     solve_roughly(nan, 0.5);
     EXPECT_EQ(lines_of(errors.text()).size(), 4U);
+    EXPECT_THAT(errors.text(), HasSubstr("  ecc = 2  MAXITER = 100\n"));
 }
 
 /// Near e = 1 and a small anomaly x, how far x is from a root, as a fraction of x: the residual of

@@ -158,5 +158,19 @@ TEST(densities, a_core_of_no_extent_holds_no_stars)
     EXPECT_EQ(core.m_core, 0);
 }
 
+TEST(densities, a_star_on_the_core_radius_is_in_the_core)
+{
+    // Four stars of equal density at distance 1 weigh the core's radius to exactly 1; a fifth,
+    // without a density, lies beyond it.
+    const tree<dyn> root = make_node<dyn>();
+    for (const vec3 pos : {vec3{1, 0, 0}, vec3{-1, 0, 0}, vec3{0, 1, 0}, vec3{0, -1, 0}})
+        putrq(add_body(*root, 1.5, pos).get_dyn_chapter(), "density", 2);
+    add_body(*root, 7, {0, 0, 2});
+    const core_parameters core = core_about(*root, {});
+    EXPECT_EQ(core.r_core, 1);
+    EXPECT_EQ(core.n_core, 4);
+    EXPECT_EQ(core.m_core, 6);
+}
+
 }  // namespace
 }  // namespace quillon

@@ -195,6 +195,7 @@ TEST(encounter_rates, add_up_the_pairs_of_bins_for_each_snapshot)
     // The stars meet at the sum of their radii unless -r widens it, which weakens the focusing.
     EXPECT_EQ(run("encounter_rates -n 4 -r 1", snapshot).err, speeds);
     EXPECT_NE(run("encounter_rates -n 4 -r 2", snapshot).err, speeds);
+    expect_refusal("encounter_rates -r 0", "the factor on the radii must be above 0");
 }
 
 TEST(encounter_rates, find_the_virial_speed_and_the_radius_of_a_cluster_of_suns)
