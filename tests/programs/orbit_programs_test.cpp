@@ -137,6 +137,39 @@ TEST(gen_binaries, says_how_it_takes_its_limits)
     }
 }
 
+TEST(gen_binaries, leaves_a_pair_alone_only_when_both_members_already_move_or_sit_apart)
+{
+    // A member has phase space when its position or its velocity is not zero.
+    const struct {
+        vec3 pos, vel;
+        bool second_at_rest, kept;
+    } cases[] = {
+        {{0.01, 0, 0}, {}, false, true},
+        {{}, {0, 0.2, 0}, false, true},
+        {{0.01, 0, 0}, {0, 0.2, 0}, true, false},
+        {{}, {}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(concat(c.pos, " / ", c.vel, " / ", c.second_at_rest));
+        const tree<dyn> cluster = system_from("gen_plummer -i -s 1 -n 2");
+        for (dyn& top : daughters(*cluster)) {
+            daughter_appender members(top);
+            for (const real side : {1, -1}) {
+                dyn& member = members.append(make_node<dyn>());
+                member.set_mass(top.get_mass() / 2);
+                if (side < 0 && c.second_at_rest) continue;
+                member.set_pos(side * c.pos);
+                member.set_vel(side * c.vel);
+            }
+        }
+        const tree<dyn> root = system_from("gen_binaries -s 1", text_of(*cluster));
+        for (const dyn& top : daughters(*root)) {
+            const dyn& first = *top.get_first_daughter();
+            EXPECT_EQ(first.get_pos() == c.pos && first.get_vel() == c.vel, c.kept);
+        }
+    }
+}
+
 TEST(gen_binaries, keeps_stars_from_touching)
 {
     // A zero-age star of 1.5 Msun measures 1.321 Rsun, and its lobe is 0.476 of the separation.
