@@ -143,6 +143,24 @@ TEST(grow_central_mass, conserves_mass_momentum_and_the_centre_of_mass)
     EXPECT_EQ(count_daughters(*system_from(cluster + " | grow_central_mass")), 100);
 }
 
+TEST(grow_central_mass, gathers_the_nearest_bodies_until_they_hold_the_mass)
+{
+    // Outwards from the centre the bodies weigh 5, 4 and 3, at radii sqrt 2, sqrt 5 and sqrt 10;
+    // a mass that the nearest ones hold exactly takes none beyond them.
+    const struct {
+        real mass, radius, hole;
+        int left;
+    } cases[] = {{5, std::sqrt(2), 5, 3}, {9, std::sqrt(5), 9, 2}, {9.5, std::sqrt(10), 12, 1}};
+    for (const auto& c : cases) {
+        const outcome result = run(concat("gen_pythagorean | grow_central_mass -M ", c.mass));
+        SCOPED_TRACE(result.err);
+        EXPECT_NEAR(number_after(result.err, "rlagr = "), c.radius, 1e-5);
+        const tree<dyn> root = tree_from<dyn>(result.out);
+        EXPECT_EQ(count_daughters(*root), c.left);
+        EXPECT_EQ(black_hole_of(*root).get_mass(), c.hole);
+    }
+}
+
 TEST(heavy_stars, picks_evenly_spaced_nodes)
 {
     const tree<node> root = tree_from(output_of("gen_nodes -n 9 -m 9 | heavy_stars -f 0.25 -q 3"));

@@ -62,6 +62,10 @@ TEST(generators, repeat_themselves_for_a_seed)
     };
     for (const std::string command : {"gen_text -v 1", "gen_pythagorean | assign_plummer"})
         EXPECT_NE(speeds(command), speeds(command + " -s 1")) << command;
+    for (const char* const generator : {"gen_binaries", "gen_planets"}) {
+        const std::string out = output_of(concat("gen_pythagorean | ", generator));
+        EXPECT_GT(number_after(out, "random number generator seed = "), 1) << generator;
+    }
 }
 
 TEST(generators, make_models_that_stay_in_equilibrium)
