@@ -284,6 +284,11 @@ TEST(split_stars, builds_the_orbits_asked_for)
     // its own gets the axis 0.1 and equal masses.
     const outcome bare = run("gen_nodes -n 2 | split_stars -l 1 -e 0 -E -0.5 -l 2");
     EXPECT_THAT(bare.err, HasSubstr("split_star: Using unscaled energy limits.\n"));
+    // Each split is reported; the energy -0.5 of two halves of 0.5 gives the axis
+    // 0.5 * 0.5 / 4 / (2 * 0.5).
+    EXPECT_THAT(bare.err, HasSubstr("split particle \"1\"\nsemi_major_axis = 0.0625,  "
+                                    "eccentricity = 0,  mass_ratio = 1\nsplit particle \"2\"\n"
+                                    "semi_major_axis = 0.1,  eccentricity = 0."));
     const tree<dyn> split = tree_from<dyn>(bare.out);
     ASSERT_TRUE(split) << bare.err;
     const measured_orbit circle(*split->get_first_daughter());
@@ -309,6 +314,7 @@ TEST(orbit_programs, refuse_orbits_that_cannot_be)
         {"gen_plummer -n 1 -i | split_stars -l 1 -e 1",
          "eccentricity in [0,1).\nerror: split_stars"},
         {"gen_plummer -n 1 -i | split_stars -l 1 -q 2", "mass ratio in (0,1]!"},
+        {"gen_plummer -n 1 -i | split_stars -l 1 -q 0", "mass ratio in (0,1]!"},
         {"gen_plummer -n 1 -i | split_stars -l 1 -a 0", "semi-major axis > 0.\nerror: split_stars"},
         {"echo 1 3 0 0 0 0 0 0 0 0 | import_columns -i | split_stars -l 1",
          "Can't split a node without mass!"},
