@@ -334,6 +334,7 @@ TEST(editor_programs, refuse_what_they_cannot_use)
         {"echo 1 3 0 nan | import_columns", "the table has \"nan\" where a mass is due"},
         {"echo 2000000000 1 0 0 0 0 0 0 | import_table -mrv", "the table ends where a mass is due"},
         {"import_table -rmv", "order not not yet implemented.\ni_flag = -1,  m_flag = 1,"},
+        {"import_table -v", "implemented.\ni_flag = -1,  m_flag = -1,  r_flag = -1,  v_flag = 0\n"},
         {"import_table -mrv -F missing", "error: couldn't create file missing"},
         {"gen_pythagorean -i | insert_black_hole -i 4", "selected id exceeds particle number"},
         {"gen_pythagorean | insert_black_hole -i 2 -M 0.5", "selected star not found"},
