@@ -143,6 +143,24 @@ TEST(grow_central_mass, conserves_mass_momentum_and_the_centre_of_mass)
     EXPECT_EQ(count_daughters(*system_from(cluster + " | grow_central_mass")), 100);
 }
 
+TEST(grow_central_mass, gathers_the_nearest_bodies_until_they_hold_the_mass)
+{
+    // Outwards from the centre the bodies weigh 5, 4 and 3, at radii sqrt 2, sqrt 5 and sqrt 10;
+    // a mass that the nearest ones hold exactly takes none beyond them.
+    const struct {
+        real mass, radius, hole;
+        int left;
+    } cases[] = {{5, std::sqrt(2), 5, 3}, {9, std::sqrt(5), 9, 2}, {9.5, std::sqrt(10), 12, 1}};
+    for (const auto& c : cases) {
+        const outcome result = run(concat("gen_pythagorean | grow_central_mass -M ", c.mass));
+        SCOPED_TRACE(result.err);
+        EXPECT_NEAR(number_after(result.err, "rlagr = "), c.radius, 1e-5);
+        const tree<dyn> root = tree_from<dyn>(result.out);
+        EXPECT_EQ(count_daughters(*root), c.left);
+        EXPECT_EQ(black_hole_of(*root).get_mass(), c.hole);
+    }
+}
+
 TEST(heavy_stars, picks_evenly_spaced_nodes)
 {
     const tree<node> root = tree_from(output_of("gen_nodes -n 9 -m 9 | heavy_stars -f 0.25 -q 3"));
@@ -316,6 +334,7 @@ TEST(editor_programs, refuse_what_they_cannot_use)
         {"echo 1 3 0 nan | import_columns", "the table has \"nan\" where a mass is due"},
         {"echo 2000000000 1 0 0 0 0 0 0 | import_table -mrv", "the table ends where a mass is due"},
         {"import_table -rmv", "order not not yet implemented.\ni_flag = -1,  m_flag = 1,"},
+        {"import_table -v", "implemented.\ni_flag = -1,  m_flag = -1,  r_flag = -1,  v_flag = 0\n"},
         {"import_table -mrv -F missing", "error: couldn't create file missing"},
         {"gen_pythagorean -i | insert_black_hole -i 4", "selected id exceeds particle number"},
         {"gen_pythagorean | insert_black_hole -i 2 -M 0.5", "selected star not found"},

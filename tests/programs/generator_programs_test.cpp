@@ -62,6 +62,23 @@ TEST(generators, repeat_themselves_for_a_seed)
     };
     for (const std::string command : {"gen_text -v 1", "gen_pythagorean | assign_plummer"})
         EXPECT_NE(speeds(command), speeds(command + " -s 1")) << command;
+    for (const char* const generator : {"gen_binaries", "gen_planets"}) {
+        const std::string out = output_of(concat("gen_pythagorean | ", generator));
+        EXPECT_GT(number_after(out, "random number generator seed = "), 1) << generator;
+    }
+}
+
+TEST(generators, scale_a_model_by_stretching_it_about_its_centre)
+{
+    // Scaled, each position is the unscaled one times the same positive factor.
+    const tree<dyn> scaled = system_from("gen_plummer -n 5 -s 1");
+    const tree<dyn> unscaled = system_from("gen_plummer -n 5 -s 1 -u");
+    const dyn* other = unscaled->get_first_daughter();
+    const real factor = length(scaled->get_first_daughter()->get_pos()) / length(other->get_pos());
+    for (const dyn& particle : daughters(*scaled)) {
+        EXPECT_THAT(particle.get_pos(), IsNearVector(factor * other->get_pos(), 1e-12));
+        other = other->get_next_sister();
+    }
 }
 
 TEST(generators, make_models_that_stay_in_equilibrium)

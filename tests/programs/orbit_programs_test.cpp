@@ -137,6 +137,39 @@ TEST(gen_binaries, says_how_it_takes_its_limits)
     }
 }
 
+TEST(gen_binaries, leaves_a_pair_alone_only_when_both_members_already_move_or_sit_apart)
+{
+    // A member has phase space when its position or its velocity is not zero.
+    const struct {
+        vec3 pos, vel;
+        bool second_at_rest, kept;
+    } cases[] = {
+        {{0.01, 0, 0}, {}, false, true},
+        {{}, {0, 0.2, 0}, false, true},
+        {{0.01, 0, 0}, {0, 0.2, 0}, true, false},
+        {{}, {}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(concat(c.pos, " / ", c.vel, " / ", c.second_at_rest));
+        const tree<dyn> cluster = system_from("gen_plummer -i -s 1 -n 2");
+        for (dyn& top : daughters(*cluster)) {
+            daughter_appender members(top);
+            for (const real side : {1, -1}) {
+                dyn& member = members.append(make_node<dyn>());
+                member.set_mass(top.get_mass() / 2);
+                if (side < 0 && c.second_at_rest) continue;
+                member.set_pos(side * c.pos);
+                member.set_vel(side * c.vel);
+            }
+        }
+        const tree<dyn> root = system_from("gen_binaries -s 1", text_of(*cluster));
+        for (const dyn& top : daughters(*root)) {
+            const dyn& first = *top.get_first_daughter();
+            EXPECT_EQ(first.get_pos() == c.pos && first.get_vel() == c.vel, c.kept);
+        }
+    }
+}
+
 TEST(gen_binaries, keeps_stars_from_touching)
 {
     // A zero-age star of 1.5 Msun measures 1.321 Rsun, and its lobe is 0.476 of the separation.
@@ -251,6 +284,11 @@ TEST(split_stars, builds_the_orbits_asked_for)
     // its own gets the axis 0.1 and equal masses.
     const outcome bare = run("gen_nodes -n 2 | split_stars -l 1 -e 0 -E -0.5 -l 2");
     EXPECT_THAT(bare.err, HasSubstr("split_star: Using unscaled energy limits.\n"));
+    // Each split is reported; the energy -0.5 of two halves of 0.5 gives the axis
+    // 0.5 * 0.5 / 4 / (2 * 0.5).
+    EXPECT_THAT(bare.err, HasSubstr("split particle \"1\"\nsemi_major_axis = 0.0625,  "
+                                    "eccentricity = 0,  mass_ratio = 1\nsplit particle \"2\"\n"
+                                    "semi_major_axis = 0.1,  eccentricity = 0."));
     const tree<dyn> split = tree_from<dyn>(bare.out);
     ASSERT_TRUE(split) << bare.err;
     const measured_orbit circle(*split->get_first_daughter());
@@ -276,6 +314,7 @@ TEST(orbit_programs, refuse_orbits_that_cannot_be)
         {"gen_plummer -n 1 -i | split_stars -l 1 -e 1",
          "eccentricity in [0,1).\nerror: split_stars"},
         {"gen_plummer -n 1 -i | split_stars -l 1 -q 2", "mass ratio in (0,1]!"},
+        {"gen_plummer -n 1 -i | split_stars -l 1 -q 0", "mass ratio in (0,1]!"},
         {"gen_plummer -n 1 -i | split_stars -l 1 -a 0", "semi-major axis > 0.\nerror: split_stars"},
         {"echo 1 3 0 0 0 0 0 0 0 0 | import_columns -i | split_stars -l 1",
          "Can't split a node without mass!"},

@@ -137,8 +137,8 @@ TEST(hdyn, moves_an_impossible_time_onto_a_block_step)
     const struct {
         real time, step, new_time, new_step;
     } cases[] = {
-        {0.3, 0.25, 0.25, 0.25}, {0.7, 0.3, 0.75, 0.25}, {2.5, 3, 2, 1},
-        {1, 0.12, 1, 0.125},     {0.3, 0, 0.3, 0},       {6, 3, 6, 3},
+        {0.3, 0.25, 0.25, 0.25}, {0.7, 0.3, 0.75, 0.25}, {2.5, 3, 2, 1},       {1, 0.12, 1, 0.125},
+        {0.3, 0, 0.3, 0},        {6, 3, 6, 3},           {1.3, 0.9, 1.5, 0.5},
     };
     for (const auto& c : cases) {
         const captured_errors errors;
