@@ -27,6 +27,8 @@ TEST(node_programs, build_and_print_a_hierarchy)
     // Only a negative index stands for none.
     EXPECT_EQ(run("tree_print", "(Particle\n(Particle\ni = 0\n)Particle\n)Particle\n").err,
               "?\n  0\n");
+    // The index -1 is that of a node without one, here the root.
+    EXPECT_EQ(run("gen_nodes -n 1 | attach_daughter -i -1 -j 2 | normal_form").err, "(#1,#2)\n");
 }
 
 TEST(node_programs, refuse_what_they_cannot_use)
