@@ -120,12 +120,15 @@ TEST(assign_masses, rescales_renumbers_and_records)
 
 TEST(assign_masses, leaves_length_and_time_scales_alone)
 {
-    tree_from(
-        output_of("assign_masses -l 4 -u 4",
-                  "(P\n(S\nmass_scale = -1\nsize_scale = 3\ntime_scale = 5\n)S\n(P\n)P\n)P\n"));
-    EXPECT_EQ(star_scales.mass_scale, 0.25);
-    EXPECT_EQ(star_scales.size_scale, 3);
-    EXPECT_EQ(star_scales.time_scale, 5);
+    // An unset mass scale becomes one over the new total mass; a set one stays.
+    for (const auto& [given, kept] : {std::pair{"-1", 0.25}, {"0.5", 0.5}}) {
+        tree_from(output_of("assign_masses -l 4 -u 4",
+                            concat("(P\n(S\nmass_scale = ", given,
+                                   "\nsize_scale = 3\ntime_scale = 5\n)S\n(P\n)P\n)P\n")));
+        EXPECT_EQ(star_scales.mass_scale, kept) << given;
+        EXPECT_EQ(star_scales.size_scale, 3);
+        EXPECT_EQ(star_scales.time_scale, 5);
+    }
 }
 
 TEST(mass_histogram, counts_every_star)
