@@ -147,6 +147,23 @@ TEST(snapshot, a_stream_ends_at_a_blank_line_and_can_be_skipped_through)
     EXPECT_FALSE(get_particle_tree<node>(in));
 }
 
+TEST(snapshot, refuses_to_write_a_line_longer_than_it_can_read)
+{
+    const std::string long_line(255, 'x');
+    for (const bool in_log : {true, false}) {
+        for (const bool nested : {false, true}) {
+            const auto root = tree_from("(P\n(L\n)L\n(D\n)D\n)P\n");
+            story* chapter = in_log ? root->get_log_chapter() : root->get_dyn_chapter();
+            if (nested) chapter = add_daughter_story(chapter, create_chapter("Inner"));
+            append_line(chapter, long_line.substr(1));
+            EXPECT_THAT(text_of(*root), HasSubstr(long_line.substr(1)));
+            append_line(chapter, long_line);
+            EXPECT_FATAL(text_of(*root), "particle ? has a line too long for a snapshot")
+                << in_log << nested;
+        }
+    }
+}
+
 TEST(snapshot, bare_nodes_drop_what_they_cannot_keep)
 {
     std::istringstream in(sample);

@@ -83,6 +83,17 @@ TEST(frame, asks_for_no_more_memory_than_is_left)
     for (const auto& [asked, message] : near_the_small_limit)
         EXPECT_EQ(run(concat("ulimit -v 70000; gen_nodes -n 3 | mass_histogram -b ", asked)).err,
                   message);
+    // A Lagrangian zone takes 128 bytes, so 524288 of them make the first weighed request.
+    const std::pair<const char*, const char*> zones_near_the_small_limit[] = {
+        {"524287",
+         "warning: too many Lagrangian radii for one line; the snapshot will not hold them\n"},
+        {"524288", "error: not enough memory for 524288 items\n"},
+    };
+    for (const auto& [zones, message] : zones_near_the_small_limit)
+        EXPECT_EQ(run(concat("ulimit -v 70000; gen_plummer -n 4 -s 1 | shell_radii -n ", zones,
+                             " 2>&1 >/dev/null | grep -v r_lagr"))
+                      .out,
+                  message);
 }
 
 TEST(frame, help_has_two_levels_and_follows_the_search_path)

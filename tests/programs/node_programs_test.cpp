@@ -27,6 +27,8 @@ TEST(node_programs, build_and_print_a_hierarchy)
     // Only a negative index stands for none.
     EXPECT_EQ(run("tree_print", "(Particle\n(Particle\ni = 0\n)Particle\n)Particle\n").err,
               "?\n  0\n");
+    // The index -1 is that of a node without one, here the root.
+    EXPECT_EQ(run("gen_nodes -n 1 | attach_daughter -i -1 -j 2 | normal_form").err, "(#1,#2)\n");
 }
 
 TEST(node_programs, refuse_what_they_cannot_use)
@@ -118,12 +120,15 @@ TEST(assign_masses, rescales_renumbers_and_records)
 
 TEST(assign_masses, leaves_length_and_time_scales_alone)
 {
-    tree_from(
-        output_of("assign_masses -l 4 -u 4",
-                  "(P\n(S\nmass_scale = -1\nsize_scale = 3\ntime_scale = 5\n)S\n(P\n)P\n)P\n"));
-    EXPECT_EQ(star_scales.mass_scale, 0.25);
-    EXPECT_EQ(star_scales.size_scale, 3);
-    EXPECT_EQ(star_scales.time_scale, 5);
+    // An unset mass scale becomes one over the new total mass; a set one stays.
+    for (const auto& [given, kept] : {std::pair{"-1", 0.25}, {"0.5", 0.5}}) {
+        tree_from(output_of("assign_masses -l 4 -u 4",
+                            concat("(P\n(S\nmass_scale = ", given,
+                                   "\nsize_scale = 3\ntime_scale = 5\n)S\n(P\n)P\n)P\n")));
+        EXPECT_EQ(star_scales.mass_scale, kept) << given;
+        EXPECT_EQ(star_scales.size_scale, 3);
+        EXPECT_EQ(star_scales.time_scale, 5);
+    }
 }
 
 TEST(mass_histogram, counts_every_star)
