@@ -195,7 +195,6 @@ TEST(encounter_rates, add_up_the_pairs_of_bins_for_each_snapshot)
     // The stars meet at the sum of their radii unless -r widens it, which weakens the focusing.
     EXPECT_EQ(run("encounter_rates -n 4 -r 1", snapshot).err, speeds);
     EXPECT_NE(run("encounter_rates -n 4 -r 2", snapshot).err, speeds);
-    expect_refusal("encounter_rates -r 0", "the factor on the radii must be above 0");
 }
 
 TEST(encounter_rates, find_the_virial_speed_and_the_radius_of_a_cluster_of_suns)
@@ -438,7 +437,7 @@ TEST(encounter_rates, refuse_what_they_cannot_use)
     for (const char* two_bins : {"encounter_rates_c -n 2", "encounter_rates_d -n 2"})
         EXPECT_EQ(run(two_bins, cluster_of(octahedron(1))).status, 0) << two_bins;
     expect_refusal("encounter_rates_d -r 0", "must be above 0");
-    expect_refusal("encounter_rates -r 0", "must be above 0");
+    expect_refusal("encounter_rates -r 0", "the factor on the radii must be above 0");
     expect_refusal("encounter_rates_d -v 0", "must be above 0");
     expect_refusal("encounter_rates_d -m 2 -M 2", "0 <= lowest < highest");
     expect_refusal("encounter_rates_d -m -1", "0 <= lowest < highest");
