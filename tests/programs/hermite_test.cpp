@@ -115,6 +115,18 @@ TEST(hermite_run, measures_its_steps_against_the_time_left)
                      {{0.8, 0, 0}, {-0.8, 0, 0}}, 1e-15);
 }
 
+TEST(hermite_run, steps_a_body_by_its_orbit_however_light_its_partner)
+{
+    // In a pair, |a| / |a''| of either body is that of their relative orbit whatever the masses, so
+    // each body takes the steps that each half of the equal binary with that orbit takes.
+    const auto steps = [](const std::string& bodies) {
+        return number_after(run("hermite_run -q -e 0 -a 0.01 -t 3 -d 3", system_of(bodies)).err,
+                            "Time = 3,  steps = ");
+    };
+    const std::string light_pair = body(1, {}) + body(1e-20, {1.6, 0, 0}, {0, 0.5, 0});
+    EXPECT_EQ(steps(light_pair), steps(binary));
+}
+
 TEST(hermite_run, keeps_the_time_and_can_be_continued)
 {
     const std::pair<const char*, real> starts[] = {
