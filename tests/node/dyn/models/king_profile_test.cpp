@@ -65,6 +65,29 @@ TEST(king_profile, with_a_cutoff_is_a_shallower_model)
     EXPECT_NEAR(std::log10(cut.tidal_radius()), 1.527740, 1e-5);
 }
 
+TEST(king_distribution, has_the_density_and_dispersion_of_the_lowered_isothermal)
+{
+    // At a depth d below the edge, the density is e^W0 times the integral of (e^(d - t^2) - 1) t^2
+    // from 0 to sqrt(d), and the mean square speed twice the same integral with t^4 over it. Half a
+    // unit deep and more, the integrals of e^(-t^2) t^2 are interpolated linearly between exact
+    // ones at t = 0.004 i, which is off by parts in 1e5 near the edge; shallower, they are exact.
+    // The figures are from a quadrature in 40 digits.
+    const struct {
+        real depth, integral, mean_square_speed;
+    } cases[] = {
+        {0.3, 0.0071757476781617625, 0.25213135208271214},
+        {0.51, 0.028826812798420679, 0.42255857801142626},
+        {1.3, 0.38799950017018993, 1.0135062364025314},
+        {4, 20.413339390478948, 2.3729590364832669},
+    };
+    const king_distribution speeds(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth);
+        EXPECT_NEAR(speeds.king_density(-2 - c.depth) / std::exp(2) / c.integral, 1, 1e-9);
+        EXPECT_NEAR(speeds.mean_square_speed(-2 - c.depth) / c.mean_square_speed, 1, 1e-9);
+    }
+}
+
 TEST(king_distribution, draws_bound_speeds_with_the_right_dispersion)
 {
     constexpr int draws = 20000;
