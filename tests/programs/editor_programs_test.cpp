@@ -141,6 +141,13 @@ TEST(grow_central_mass, conserves_mass_momentum_and_the_centre_of_mass)
     }
     // Without -M the nearest node is only marked.
     EXPECT_EQ(count_daughters(*system_from(cluster + " | grow_central_mass")), 100);
+
+    // Bodies without mass have no centre of mass: the first of them stays where it is.
+    const std::string massless = output_of("gen_pythagorean | sed 's/m  =  [345]$/m  =  0/'");
+    const tree<dyn> merged = system_from("grow_central_mass -M 50", massless);
+    ASSERT_EQ(count_daughters(*merged), 1);
+    EXPECT_EQ(black_hole_of(*merged).get_pos(),
+              tree_from<dyn>(massless)->get_first_daughter()->get_pos());
 }
 
 TEST(grow_central_mass, gathers_the_nearest_bodies_until_they_hold_the_mass)
