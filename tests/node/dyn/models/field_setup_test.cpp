@@ -51,6 +51,14 @@ TEST(tidal_setup, gives_each_galaxy_its_coefficients)
         EXPECT_EQ(getrq(known.root->get_log_chapter(), "rova_initial_jacobi_radius"), 2);
     }
 
+    // Read quietly, the type that an anisotropic model implies is taken without a word.
+    {
+        const captured_errors quiet;
+        const tree<dyn> anisotropic = cluster_with({{"alpha3_over_alpha1", -0.5}});
+        EXPECT_EQ(setup_tidal_from_story(*anisotropic, false), tidal_field_type::isothermal);
+        EXPECT_EQ(quiet.text(), "");
+    }
+
     // A Jacobi radius below 1 is as good as any: here it is 0.5.
     const tree<dyn> small = cluster_with({{type, 1}});
     putrq(small->get_log_chapter(), "initial_rtidal_over_rvirial", 1);
