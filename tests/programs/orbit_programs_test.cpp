@@ -326,7 +326,8 @@ TEST(orbit_programs, refuse_orbits_that_cannot_be)
     const std::string scaled = cluster_of_pairs(true);
     const std::pair<const char*, const char*> with_scales[] = {
         {"gen_binaries -f 1 -o 2 -l 1 -u 2", "Illegal limits on angular momentum"},
-        {"gen_binaries -f 2 -o 3 -l 1e-5 -u 1e-5", "Illegal limits on semi major axis"},
+        {"gen_binaries -f 2 -o 3 -l 1e-5 -u 1e-5",
+         "a_max = 1e-05,  a_min = 1e-05\nerror: gen_binaries: Illegal limits on semi major axis"},
         {"gen_planets -f 2 -o 2 -l 0.1 -u 1", "Illegal limits on semi major axis"},
         {"gen_planets -f 2 -o 3 -l 50 -u 50 -e 0", "Illegal limits on semi major axis"},
     };
