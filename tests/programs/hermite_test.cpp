@@ -115,6 +115,17 @@ TEST(hermite_run, measures_its_steps_against_the_time_left)
                      {{0.8, 0, 0}, {-0.8, 0, 0}}, 1e-15);
 }
 
+TEST(hermite_run, predicts_and_corrects_as_a_fourth_order_hermite_scheme)
+{
+    // With eta 1 no step is cut below -d, so each body takes 16 steps of 1/16. The figures are
+    // from a direct computation of those steps with the same predictor, forces and corrector.
+    const outcome result = run("hermite_run -q -e 0 -a 1 -d 0.0625 -t 1", system_of(binary));
+    EXPECT_THAT(result.err, HasSubstr("Time = 1,  steps = 32\n"));
+    const vec3 end{0.7007083683523273, 0.23924255093720803, 0};
+    const captured_errors notices;
+    expect_positions(*trees_from<_dyn_>(result.out).at(0), {end, -end}, 1e-14);
+}
+
 TEST(hermite_run, steps_a_body_by_its_orbit_however_light_its_partner)
 {
     // In a pair, |a| / |a''| of either body is that of their relative orbit whatever the masses, so
