@@ -115,15 +115,29 @@ TEST(hermite_run, measures_its_steps_against_the_time_left)
                      {{0.8, 0, 0}, {-0.8, 0, 0}}, 1e-15);
 }
 
-TEST(hermite_run, predicts_and_corrects_as_a_fourth_order_hermite_scheme)
+TEST(hermite_run, predicts_corrects_and_chooses_steps_as_a_fourth_order_block_scheme)
 {
-    // With eta 1 no step is cut below -d, so each body takes 16 steps of 1/16. The figures are
-    // from a direct computation of those steps with the same predictor, forces and corrector.
-    const outcome result = run("hermite_run -q -e 0 -a 1 -d 0.0625 -t 1", system_of(binary));
-    EXPECT_THAT(result.err, HasSubstr("Time = 1,  steps = 32\n"));
-    const vec3 end{0.7007083683523273, 0.23924255093720803, 0};
-    const captured_errors notices;
-    expect_positions(*trees_from<_dyn_>(result.out).at(0), {end, -end}, 1e-14);
+    // The figures are from a direct computation of the binary's steps with the same predictor,
+    // forces, corrector and choice of steps; by symmetry both bodies always take the same step.
+    // With eta 1 no step is cut below -d, so each body takes 16 steps of 1/16.
+    const struct {
+        const char* options;
+        int steps;
+        vec3 end;
+    } cases[] = {
+        {"-a 1 -d 0.0625 -t 1", 32, {0.7007083683523273, 0.23924255093720803, 0}},
+        {"-a 0.05 -d 0.25 -t 3", 262, {-0.17072748149695474, 0.13485550218401118, 0}},
+        {"-a 0.1 -d 1 -t 5", 298, {0.634688287819247, -0.29716291720054316, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const outcome result = run(concat("hermite_run -q -e 0 ", c.options), system_of(binary));
+        const std::vector<std::string> report = lines_of(result.err);
+        ASSERT_GE(report.size(), 2U);
+        EXPECT_THAT(report[report.size() - 2], EndsWith(concat(",  steps = ", c.steps)));
+        const captured_errors notices;
+        expect_positions(*trees_from<_dyn_>(result.out).at(0), {c.end, -c.end}, 1e-14);
+    }
 }
 
 TEST(hermite_run, steps_a_body_by_its_orbit_however_light_its_partner)
