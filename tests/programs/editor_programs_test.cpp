@@ -339,6 +339,8 @@ TEST(editor_programs, refuse_what_they_cannot_use)
     const std::pair<const char*, const char*> cases[] = {
         {"echo 2 3 0 1 1 0 0 0 | import_columns", "the table ends where a position is due"},
         {"echo 1 3 0 nan | import_columns", "the table has \"nan\" where a mass is due"},
+        {"echo 1 3 0 abcdefghijabcdefghijabcdefghijabcdefghijxyz | import_columns",
+         "the table has \"abcdefghijabcdefghijabcdefghijabcdefghij\" where a mass is due"},
         {"echo 2000000000 1 0 0 0 0 0 0 | import_table -mrv", "the table ends where a mass is due"},
         {"import_table -rmv", "order not not yet implemented.\ni_flag = -1,  m_flag = 1,"},
         {"import_table -v", "implemented.\ni_flag = -1,  m_flag = -1,  r_flag = -1,  v_flag = 0\n"},
