@@ -179,6 +179,22 @@ TEST(encounter_rates, add_up_the_pairs_of_bins_for_each_snapshot)
     };
     for (const auto& [stars, report] : mergers)
         EXPECT_THAT(run("encounter_rates_b -n 1000 -N 3 -T 1e30", stars).err, HasSubstr(report));
+    // A lone star of 3 Msun far out has no core: the model gives it the cluster's core, and a
+    // radius of its mass to the 0.7 in solar radii. A short step merges a share of the pair, and
+    // moves its mass (bins 1 and 3 of the model) to bin 4.
+    {
+        const real model_mass = 4 * 0.9999;
+        const real step = 1e3;
+        const real loss = step * model_mass *
+                          collision_rate(1, 1, octahedron_core, model_mass, 2 + std::pow(3, 0.7),
+                                         std::sqrt(18) * pc_per_myr_in_kms);
+        const std::string lone =
+            run("encounter_rates_b -n 1000 -N 2 -T 1e3",
+                cluster_of(octahedron(0.5) + particle(3, {1000, 0, 0}, {0, 0, 1})))
+                .err;
+        EXPECT_NEAR(number_after(lone, "Total loss =") / loss, 1, 0.005);
+        EXPECT_NEAR(number_after(lone, "total gain =") / loss, 1, 0.005);
+    }
     // One pass or none takes no step; a step lasts no time unless -T says otherwise.
     for (const char* passes : {"", " -N 1", " -N 0"}) {
         EXPECT_THAT(run(concat("encounter_rates_b -n 1000", passes), snapshot).err,
