@@ -475,6 +475,20 @@ TEST(encounter_rates_d, turns_two_stars_into_one_of_their_mass)
     EXPECT_NEAR(number_after(one_step, "N star lost =") / rate, -1, 0.005);
 }
 
+TEST(encounter_rates_d, follow_a_mass_function_that_starts_above_0)
+{
+    // Bins of 2 and 3 Msun hold (3/2)^1.5 and 1 stars, whose radii are m^-1.7 Rsun and speeds
+    // 7 / sqrt(m) km/s, in cores of 0.2 pc. A merger puts its star in bin i + j, which here holds
+    // more than the two stars' mass.
+    EXPECT_EQ(run("encounter_rates_d -n 3 -m 1 -M 4 -x 1.5 -r 0.2 -v 7 -T 1e6 -N 2").err,
+              "     Total encounter rate = 2.40463e-08 [per Myr]\n"
+              "     Total encounter rate = 4.77215e-08 [per Myr]\n"
+              "Old and new mass function: \n"
+              "1 2 0.64753 0.625986\n2 3 0.35247 0.345308\n3 4 0 0.0117243\n"
+              "4 5 0 0.00011147\n5 6 0 5.00387e-05\n"
+              " N star lost = -0.0477215\nTotal mass goes from: 2.35247 to 2.33565\n");
+}
+
 TEST(encounter_rates_d, never_merges_more_stars_than_a_bin_holds)
 {
     EXPECT_THAT(run("encounter_rates_d -n 3 -m 0 -M 3 -x 2 -T 1e30").err,
