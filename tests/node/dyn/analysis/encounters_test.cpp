@@ -79,6 +79,11 @@ TEST(mass_range, sees_only_its_own_stars)
     EXPECT_NEAR(core.r_core, octahedron_core, 1e-14);
     EXPECT_EQ(core.n_core, 1);
     EXPECT_EQ(mass_range_core_about(*root, {}, 1, range).v_core, 3);
+    // Off the centre, the heavy star at 0.1 pc and the one at 1 pc lie within 0.95 of x = 1.
+    const range_core off_centre = mass_range_core_about(*root, {1, 0, 0}, 0.95, {2, 9});
+    EXPECT_EQ(off_centre.n_core, 2);
+    EXPECT_EQ(off_centre.m_core, 5.5);
+    EXPECT_EQ(off_centre.v_core, std::sqrt(9 / 2.0));
 
     const system_energies energies = mass_range_top_level_energies(*root, 0, range);
     EXPECT_EQ(energies.kinetic, 63);
