@@ -3,6 +3,7 @@
 #include "node/dyn/analysis/mass_range_reports.h"
 #include "physics/constants.h"
 #include "std/quantities.h"
+#include "support/particles.h"
 #include "support/reports.h"
 #include "support/shell.h"
 #include "support/snapshots.h"
@@ -34,12 +35,13 @@ std::string cluster_of(const std::string& stars)
 /// A star at the centre, and one at 1 pc on each half axis; all move at 3 pc/Myr and have twice
 /// the Sun's radius. The densities are 5 / (4 pi / 3) at the centre and 8 times less outside, so
 /// the core has a radius of sqrt(6 / 70) pc and holds the central star only.
-std::string octahedron(real mass)
+std::string octahedron(real mass, const vec3& centre = {})
 {
     const std::string star = "(Star\n  T_eff = 5798\n  L_eff = 4\n)Star\n";
-    std::string stars = particle(mass, {}, {3, 0, 0}, star);
+    std::string stars = particle(mass, centre, {3, 0, 0}, star);
     for (const vec3 axis : {vec3{1, 0, 0}, vec3{0, 1, 0}, vec3{0, 0, 1}})
-        stars += particle(mass, axis, 3 * axis, star) + particle(mass, -axis, -3 * axis, star);
+        stars += particle(mass, centre + axis, 3 * axis, star) +
+                 particle(mass, centre - axis, -3 * axis, star);
     return stars;
 }
 
@@ -84,6 +86,12 @@ TEST(mass_range, sees_only_its_own_stars)
     EXPECT_EQ(off_centre.n_core, 2);
     EXPECT_EQ(off_centre.m_core, 5.5);
     EXPECT_EQ(off_centre.v_core, std::sqrt(9 / 2.0));
+    // The core of an octahedron away from the origin has the same radius about its own centre.
+    const auto moved = tree_from<dyn>(cluster_of(octahedron(2, {5, 0, 0})));
+    const range_core moved_core = mass_range_core(*moved, 6, 7, range);
+    EXPECT_THAT(moved_core.center, IsNearVector(vec3{5, 0, 0}, 1e-14));
+    EXPECT_NEAR(moved_core.r_core, octahedron_core, 1e-14);
+    EXPECT_EQ(moved_core.n_core, 1);
 
     const system_energies energies = mass_range_top_level_energies(*root, 0, range);
     EXPECT_EQ(energies.kinetic, 63);
