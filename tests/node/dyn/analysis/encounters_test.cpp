@@ -92,6 +92,10 @@ TEST(mass_range, sees_only_its_own_stars)
     EXPECT_THAT(moved_core.center, IsNearVector(vec3{5, 0, 0}, 1e-14));
     EXPECT_NEAR(moved_core.r_core, octahedron_core, 1e-14);
     EXPECT_EQ(moved_core.n_core, 1);
+    // One star of the seven sits at that centre and the others 1 pc from it.
+    const captured_errors errors;
+    print_lagrangian_radii(*moved, moved_core.center, percentile_kind::quartiles, range);
+    EXPECT_EQ(errors.text(), "    quartiles:  1 1 1 [pc]\n");
 
     const system_energies energies = mass_range_top_level_energies(*root, 0, range);
     EXPECT_EQ(energies.kinetic, 63);
