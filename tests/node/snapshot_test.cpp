@@ -147,6 +147,22 @@ TEST(snapshot, a_stream_ends_at_a_blank_line_and_can_be_skipped_through)
     EXPECT_FALSE(get_particle_tree<node>(in));
 }
 
+TEST(snapshot, skips_blank_lines_and_a_last_line_without_its_newline)
+{
+    std::string blank_lines = sample;
+    for (const std::string after : {"  h = 1\n", "  other = 2\n"})
+        blank_lines.insert(blank_lines.find(after) + after.size(), "\n");
+    for (const std::string& text : {blank_lines, sample.substr(0, sample.size() - 1)}) {
+        std::istringstream skipped(text);
+        EXPECT_TRUE(skip_particle_tree(skipped));
+        EXPECT_FALSE(skip_particle_tree(skipped));
+        // Nodes without stars and gas pass over those chapters.
+        std::istringstream read(text);
+        const auto root = get_particle_tree(read, {create_node, nullptr, nullptr, false});
+        EXPECT_EQ(root->get_first_daughter()->get_index(), 7);
+    }
+}
+
 TEST(snapshot, refuses_to_write_a_line_longer_than_it_can_read)
 {
     const std::string long_line(255, 'x');

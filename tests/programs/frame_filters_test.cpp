@@ -147,6 +147,21 @@ TEST(freeze_binaries, slows_only_the_binaries)
         EXPECT_THAT(get_vector_quantity(root->get_dyn_chapter(), "com_vel"),
                     IsNearVector(vec3{4.0 / 3, 0, 0}, 1e-5));
     }
+    // Nothing moves with -f 1, nor without binaries, so such a centre stays.
+    const std::string singles =
+        cluster(dwarf("1", 1, {}, {3, 0, 0}) + dwarf("2", 1, {2, 0, 0}, {1, 0, 0}));
+    const struct {
+        std::string input;
+        const char* options;
+        vec3 com_vel;
+    } unmoved[] = {{eight_binaries(), " -f 1", {4.0 / 3, 8.0 / 3, 0}}, {singles, "", {2, 0, 0}}};
+    for (const auto& [input, options, com_vel] : unmoved) {
+        const auto kept = system_from(concat("find_mass_center | freeze_binaries", options), input);
+        ASSERT_TRUE(has_quantity(kept->get_dyn_chapter(), "com_vel")) << options;
+        EXPECT_THAT(get_vector_quantity(kept->get_dyn_chapter(), "com_vel"),
+                    IsNearVector(com_vel, 1e-5))
+            << options;
+    }
 }
 
 std::vector<int> merged_by(const std::string& options)

@@ -157,6 +157,26 @@ TEST(ascii_plot, scales_to_the_distance_of_neighbours_on_the_line_of_sight)
     EXPECT_EQ(cell_of(plot, 20, 10), '*');
 }
 
+TEST(ascii_plot, lets_a_first_daughter_take_its_parents_cell_unless_that_is_crowded)
+{
+    // The elder daughter lies on the line of sight through its parent, the younger one a unit
+    // below it (row 7). Behind the star the parent's cell is already crowded and stays so; beside
+    // it the elder takes the cell from the parent's mark.
+    const struct {
+        vec3 pair_at;
+        int column;
+        char shared;
+    } cases[] = {{{0, 0, 3}, 20, '*'}, {{3, 0, 0}, 35, 'X'}};
+    for (const auto& [pair_at, column, shared] : cases) {
+        const std::string pair = particle(
+            {"pair", 2, pair_at, {}, "", dwarf("2", 1, {0, 0, 1}) + dwarf("3", 1, {0, -1, 0})});
+        const std::string plot = run("ascii_plot -s 1", cluster(dwarf("1") + pair)).err;
+        EXPECT_EQ(number_after(plot, "plot scale  = "), 8) << column;
+        EXPECT_EQ(cell_of(plot, column, 10), shared) << column;
+        EXPECT_EQ(cell_of(plot, column, 7), 'x') << column;
+    }
+}
+
 TEST(ascii_plot, writes_a_long_label_whole_in_the_distance_table)
 {
     // A label of nine characters or more is centred as if it had nine and may run over its column.

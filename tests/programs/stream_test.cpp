@@ -178,8 +178,17 @@ TEST(stream_converters, report_every_failure)
     for (const std::string program : {"stream_pack", "stream_index"})
         for (const char* option : {" -help", " --help", " -HELP"})
             expect_refusal(program + option, "Usage: " + program + " [");
-    expect_refusal("stream_pack -", "Usage: stream_pack [-a] [file.rova] > outfile.rova\n");
-    expect_refusal("stream_index -x", "Usage: stream_index [file.rova] > indexfile\n");
+    expect_refusal("stream_pack -",
+                   "Usage: stream_pack [-a] [file.rova] > outfile.rova\n"
+                   "Converts an ASCII rova (tdyn) output stream to binary (tmpv, TL) form.\n"
+                   "With -a option, converts to (indented) ASCII form instead.\n"
+                   "In any case, for each root-level synchronizing snapshot, reports (to stderr)\n"
+                   "the time, and starting and ending byte offsets in the output stream,\n"
+                   "for easy indexing.\n");
+    expect_refusal("stream_index -x",
+                   "Usage: stream_index [file.rova] > indexfile\n"
+                   "Scans an ASCII or binary rova file and emits an index listing\n"
+                   "time, and starting and ending byte offsets for its synchronizing snapshot.\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "node/dyn/analysis/mass_range_reports.h"
 #include "physics/constants.h"
 #include "std/quantities.h"
+#include "support/particles.h"
 #include "support/reports.h"
 #include "support/shell.h"
 #include "support/snapshots.h"
@@ -34,12 +35,13 @@ std::string cluster_of(const std::string& stars)
 /// A star at the centre, and one at 1 pc on each half axis; all move at 3 pc/Myr and have twice
 /// the Sun's radius. The densities are 5 / (4 pi / 3) at the centre and 8 times less outside, so
 /// the core has a radius of sqrt(6 / 70) pc and holds the central star only.
-std::string octahedron(real mass)
+std::string octahedron(real mass, const vec3& centre = {})
 {
     const std::string star = "(Star\n  T_eff = 5798\n  L_eff = 4\n)Star\n";
-    std::string stars = particle(mass, {}, {3, 0, 0}, star);
+    std::string stars = particle(mass, centre, {3, 0, 0}, star);
     for (const vec3 axis : {vec3{1, 0, 0}, vec3{0, 1, 0}, vec3{0, 0, 1}})
-        stars += particle(mass, axis, 3 * axis, star) + particle(mass, -axis, -3 * axis, star);
+        stars += particle(mass, centre + axis, 3 * axis, star) +
+                 particle(mass, centre - axis, -3 * axis, star);
     return stars;
 }
 
@@ -79,6 +81,21 @@ TEST(mass_range, sees_only_its_own_stars)
     EXPECT_NEAR(core.r_core, octahedron_core, 1e-14);
     EXPECT_EQ(core.n_core, 1);
     EXPECT_EQ(mass_range_core_about(*root, {}, 1, range).v_core, 3);
+    // Off the centre, the heavy star at 0.1 pc and the one at 1 pc lie within 0.95 of x = 1.
+    const range_core off_centre = mass_range_core_about(*root, {1, 0, 0}, 0.95, {2, 9});
+    EXPECT_EQ(off_centre.n_core, 2);
+    EXPECT_EQ(off_centre.m_core, 5.5);
+    EXPECT_EQ(off_centre.v_core, std::sqrt(9 / 2.0));
+    // The core of an octahedron away from the origin has the same radius about its own centre.
+    const auto moved = tree_from<dyn>(cluster_of(octahedron(2, {5, 0, 0})));
+    const range_core moved_core = mass_range_core(*moved, 6, 7, range);
+    EXPECT_THAT(moved_core.center, IsNearVector(vec3{5, 0, 0}, 1e-14));
+    EXPECT_NEAR(moved_core.r_core, octahedron_core, 1e-14);
+    EXPECT_EQ(moved_core.n_core, 1);
+    // One star of the seven sits at that centre and the others 1 pc from it.
+    const captured_errors errors;
+    print_lagrangian_radii(*moved, moved_core.center, percentile_kind::quartiles, range);
+    EXPECT_EQ(errors.text(), "    quartiles:  1 1 1 [pc]\n");
 
     const system_energies energies = mass_range_top_level_energies(*root, 0, range);
     EXPECT_EQ(energies.kinetic, 63);
@@ -179,6 +196,22 @@ TEST(encounter_rates, add_up_the_pairs_of_bins_for_each_snapshot)
     };
     for (const auto& [stars, report] : mergers)
         EXPECT_THAT(run("encounter_rates_b -n 1000 -N 3 -T 1e30", stars).err, HasSubstr(report));
+    // A lone star of 3 Msun far out has no core: the model gives it the cluster's core, and a
+    // radius of its mass to the 0.7 in solar radii. A short step merges a share of the pair, and
+    // moves its mass (bins 1 and 3 of the model) to bin 4.
+    {
+        const real model_mass = 4 * 0.9999;
+        const real step = 1e3;
+        const real loss = step * model_mass *
+                          collision_rate(1, 1, octahedron_core, model_mass, 2 + std::pow(3, 0.7),
+                                         std::sqrt(18) * pc_per_myr_in_kms);
+        const std::string lone =
+            run("encounter_rates_b -n 1000 -N 2 -T 1e3",
+                cluster_of(octahedron(0.5) + particle(3, {1000, 0, 0}, {0, 0, 1})))
+                .err;
+        EXPECT_NEAR(number_after(lone, "Total loss =") / loss, 1, 0.005);
+        EXPECT_NEAR(number_after(lone, "total gain =") / loss, 1, 0.005);
+    }
     // One pass or none takes no step; a step lasts no time unless -T says otherwise.
     for (const char* passes : {"", " -N 1", " -N 0"}) {
         EXPECT_THAT(run(concat("encounter_rates_b -n 1000", passes), snapshot).err,
@@ -457,6 +490,20 @@ TEST(encounter_rates_d, turns_two_stars_into_one_of_their_mass)
     // A step lasts 1 Myr unless -T says otherwise.
     const std::string one_step = run("encounter_rates_d -n 3 -m 0 -M 3 -x 2").err;
     EXPECT_NEAR(number_after(one_step, "N star lost =") / rate, -1, 0.005);
+}
+
+TEST(encounter_rates_d, follow_a_mass_function_that_starts_above_0)
+{
+    // Bins of 2 and 3 Msun hold (3/2)^1.5 and 1 stars, whose radii are m^-1.7 Rsun and speeds
+    // 7 / sqrt(m) km/s, in cores of 0.2 pc. A merger puts its star in bin i + j, which here holds
+    // more than the two stars' mass.
+    EXPECT_EQ(run("encounter_rates_d -n 3 -m 1 -M 4 -x 1.5 -r 0.2 -v 7 -T 1e6 -N 2").err,
+              "     Total encounter rate = 2.40463e-08 [per Myr]\n"
+              "     Total encounter rate = 4.77215e-08 [per Myr]\n"
+              "Old and new mass function: \n"
+              "1 2 0.64753 0.625986\n2 3 0.35247 0.345308\n3 4 0 0.0117243\n"
+              "4 5 0 0.00011147\n5 6 0 5.00387e-05\n"
+              " N star lost = -0.0477215\nTotal mass goes from: 2.35247 to 2.33565\n");
 }
 
 TEST(encounter_rates_d, never_merges_more_stars_than_a_bin_holds)
