@@ -56,6 +56,24 @@ TEST(attach_stars_program, derives_the_unit_that_is_missing)
     }
 }
 
+TEST(attach_stars_program, takes_node_masses_as_solar_masses_without_a_mass_unit)
+{
+    // The snapshot's own mass unit, the sum of the masses, serves for the time unit alone.
+    const std::string stars =
+        output_of("gen_nodes -n 3 | assign_masses -l 1 -u 20 -s 1 | attach_stars -R 1");
+    const auto root = tree_from(stars);
+    real total = 0;
+    for (const node& leaf : leaves(*root)) {
+        const star_chapter_values made =
+            extract_story_chapter(*leaf.get_starbase()->get_star_chapter());
+        EXPECT_DOUBLE_EQ(made.m_rel, leaf.get_mass());
+        EXPECT_NEAR(made.m_env + made.m_core, leaf.get_mass(), 1e-12);
+        total += leaf.get_mass();
+    }
+    ASSERT_GT(total, 3);
+    EXPECT_NEAR(1 / number_after(stars, "time_scale     ="), 21 * std::sqrt(0.5 / total), 1e-12);
+}
+
 TEST(attach_stars_program, makes_new_neutron_stars_without_spin_or_field)
 {
     const auto made = stars_in(

@@ -556,6 +556,16 @@ TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fit
     EXPECT_NEAR(dwarf->get_t_rel(),
                 (age - dwarf->total_lifetime()) * (1 - 0.01 / 0.61) + dwarf->total_lifetime(),
                 1e-9 * age);
+
+    // A heavier dwarf cools as one of 0.6 Msun, a lighter one as one of 0.18 Msun.
+    for (const auto& [mass, light] : {std::pair{0.62, 9.289663868}, {0.15, 936.2676115}}) {
+        SCOPED_TRACE(mass);
+        const lone_star bounded(star_with(stellar_type::carbon_dwarf, mass, 0, 5));
+        bounded->evolve_to(1000);
+        const real cooling_age = bounded->get_t_rel() - bounded->total_lifetime();
+        ASSERT_GT(cooling_age, 0);
+        EXPECT_NEAR(bounded->get_l_eff() * std::pow(cooling_age, 1.4) / light, 1, 1e-9);
+    }
 }
 
 TEST_F(single_life, a_helium_star_from_2_5_msun_on_loses_mass_as_0_05_m_to_the_2_5_per_myr)
