@@ -679,7 +679,8 @@ TEST_F(single_life, a_lone_pulsar_slows_down_as_its_field_decays)
 TEST_F(single_life, proto_stars_become_stars_or_brown_dwarfs)
 {
     std::vector<stellar_type> results;
-    for (const real mass : {0.002, 0.05, 1.0}) {
+    // A core of just 0.075 Msun is not yet a star.
+    for (const real mass : {0.002, 0.05, 0.075, 1.0}) {
         const lone_star cloud(star_with(stellar_type::proto_star, 0, mass));
         live(cloud, 2);
         results.push_back(cloud.type());
@@ -687,7 +688,7 @@ TEST_F(single_life, proto_stars_become_stars_or_brown_dwarfs)
         EXPECT_DOUBLE_EQ(cloud->get_m_core(), 0.01 * mass);
     }
     EXPECT_THAT(results, ElementsAre(stellar_type::planet, stellar_type::brown_dwarf,
-                                     stellar_type::main_sequence));
+                                     stellar_type::brown_dwarf, stellar_type::main_sequence));
 }
 
 TEST_F(single_life, a_proto_star_lasts_a_random_time_of_up_to_a_million_years)
