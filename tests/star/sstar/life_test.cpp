@@ -184,6 +184,20 @@ TEST_F(single_life, a_main_sequence_star_has_bolometric_corrections_of_its_own)
     }
 }
 
+TEST_F(single_life, main_sequence_stars_spin_with_a_gyration_radius_from_their_surface_gravity)
+{
+    // k = 10^(a log g + b) in cgs, with a = 0.77 - 0.44 M and b = 1.8 M - 3.8 up to 1.5 Msun, and
+    // a = 0.2 and b = -1.5 above; the result is k^2.
+    for (const auto& [mass, size, squared] : {std::tuple{0.8, 0.9, 0.09666627433800111},
+                                              {1.5, 1.6, 0.05311125392137679},
+                                              {3.0, 2.0, 0.05309350059682892}}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(newborn(mass));
+        subject->set_r_eff(size);
+        EXPECT_NEAR(subject->gyration_radius_sq(), squared, 1e-12 * squared);
+    }
+}
+
 TEST_F(single_life, main_sequence_tracks_rise_from_the_zero_age_values)
 {
     // L / L0 and R / R0 at half and all of the lifetime, worked out from the fits by hand. At 1.334
