@@ -558,6 +558,12 @@ TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fit
     const lone_star dwarf(star_with(stellar_type::carbon_dwarf, 0.6, 0, 5));
     // At an age of 0 the fit has no bound, and the dwarf has the largest radius, 0.1 Rsun.
     EXPECT_EQ(dwarf->get_radius(), 0.1);
+    // It shines with 40 Lsun, held at the end of its progenitor's life, until it is older.
+    EXPECT_EQ(dwarf->get_l_eff(), 40);
+    const lone_star newer(star_with(stellar_type::carbon_dwarf, 0.6, 0, 5));
+    newer->evolve_to(10);
+    EXPECT_EQ(newer->get_l_eff(), 40);
+    EXPECT_EQ(newer->get_t_rel(), newer->total_lifetime());
     dwarf->evolve_to(1000);
     const real age = dwarf->get_t_rel();
     ASSERT_GT(age, dwarf->total_lifetime());
