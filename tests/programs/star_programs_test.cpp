@@ -335,7 +335,7 @@ TEST(star_programs, print_the_records_along_a_track_to_15_significant_digits)
     }
 }
 
-TEST(evolve_one_star_program, a_star_that_starts_disintegrated_has_no_size)
+TEST(evolve_one_star_program, a_star_that_starts_disintegrated_has_no_size_and_no_light)
 {
     const std::vector<std::string> lines =
         lines_of(run("evolve_one_star -s Disintegrated -M 1 -t 1").err);
@@ -345,6 +345,10 @@ TEST(evolve_one_star_program, a_star_that_starts_disintegrated_has_no_size)
     ASSERT_EQ(fields.size(), 15U);
     EXPECT_EQ(fields[6], "0");  // radius
     EXPECT_EQ(fields[7], "0");  // effective radius
+    // A temperature of 1 K, no bolometric correction and a magnitude of 100.
+    EXPECT_EQ(fields[8], "0");
+    EXPECT_EQ(fields[10], "0");
+    EXPECT_EQ(fields[11], "100");
     EXPECT_THAT(lines.back(), testing::EndsWith("radius = 0   Disintegrated"));
 }
 
