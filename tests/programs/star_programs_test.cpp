@@ -352,6 +352,24 @@ TEST(evolve_one_star_program, a_star_that_starts_disintegrated_has_no_size_and_n
     EXPECT_THAT(lines.back(), testing::EndsWith("radius = 0   Disintegrated"));
 }
 
+TEST(evolve_one_star_program, labels_a_helium_giant_with_an_envelope_by_its_temperature)
+{
+    // Its log T of 3.67 lies between 3.623 and 3.708, which is a K5 star; a remnant would be "he".
+    const std::vector<std::string> lines =
+        lines_of(run("evolve_one_star -s helium_star -M 3 -t 3 -S 1").err);
+    const auto change = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.starts_with("1 helium_star_to_helium_giant_at_time");
+    });
+    ASSERT_LT(change + 3, lines.end());
+    EXPECT_EQ(*(change + 2), " 11 0 0 0 0 0 0");
+    std::istringstream record(*(change + 3));
+    std::vector<std::string> fields{std::istream_iterator<std::string>(record), {}};
+    ASSERT_EQ(fields.size(), 15U);
+    const real log_t = std::stod(fields[8]);
+    EXPECT_TRUE(log_t >= 3.623 && log_t < 3.708) << log_t;
+    EXPECT_THAT(*(change + 1), testing::StartsWith("K5"));
+}
+
 TEST(evolve_one_star_program, leaves_the_main_sequence_as_a_hyper_giant_from_25_msun)
 {
     for (const auto& [mass, change] : {std::pair{"25", "main_sequence_to_hyper_giant"},
