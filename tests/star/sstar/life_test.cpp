@@ -457,6 +457,18 @@ TEST_F(single_life, a_hyper_giant_ends_when_its_wind_has_taken_the_envelope)
     }
 }
 
+TEST_F(single_life, a_hyper_giant_is_a_helium_star_once_its_envelope_is_below_1e_5_msun)
+{
+    for (const auto& [envelope, next] :
+         {std::pair{1e-5, stellar_type::hyper_giant}, {0.99e-5, stellar_type::helium_star}}) {
+        SCOPED_TRACE(envelope);
+        const lone_star subject(star_with(stellar_type::hyper_giant, 20, 1, 30));
+        subject->set_m_env(envelope);
+        subject->evolve_to(0.001);
+        EXPECT_EQ(subject.type(), next);
+    }
+}
+
 TEST_F(single_life, a_hyper_giant_starts_with_a_core_by_its_mass)
 {
     // 0.066 m^1.54, but at most 0.27 m + 20, and all of the star from 100 Msun on.
