@@ -345,8 +345,10 @@ TEST(evolve_one_star_program, a_star_that_starts_disintegrated_has_no_size_and_n
     ASSERT_EQ(fields.size(), 15U);
     EXPECT_EQ(fields[6], "0");  // radius
     EXPECT_EQ(fields[7], "0");  // effective radius
-    // A temperature of 1 K, no bolometric correction and a magnitude of 100.
+    // A temperature of 1 K, the 0.01 Lsun of a new star, no bolometric correction and a
+    // magnitude of 100.
     EXPECT_EQ(fields[8], "0");
+    EXPECT_EQ(fields[9], "-2");
     EXPECT_EQ(fields[10], "0");
     EXPECT_EQ(fields[11], "100");
     EXPECT_THAT(lines.back(), testing::EndsWith("radius = 0   Disintegrated"));
