@@ -372,6 +372,20 @@ TEST(evolve_one_star_program, labels_a_helium_giant_with_an_envelope_by_its_temp
     EXPECT_THAT(*(change + 1), testing::StartsWith("K5"));
 }
 
+TEST(evolve_one_star_program, warns_of_a_star_above_100_msun_and_goes_on)
+{
+    const std::string warning =
+        "Mass of initial star is prefered to be \nwithin reasonable "
+        "limits <0, 100] \nbut found (mass = ";
+    for (const auto& [mass, warns] : {std::pair{"100", false}, {"100.5", true}}) {
+        SCOPED_TRACE(mass);
+        const outcome life = run(concat("evolve_one_star -t 0.001 -M ", mass));
+        EXPECT_EQ(life.status, 0);
+        EXPECT_EQ(life.err.starts_with(concat(warning, mass, ")\n")), warns);
+        EXPECT_EQ(life.err.find("prefered") != std::string::npos, warns);
+    }
+}
+
 TEST(evolve_one_star_program, leaves_the_main_sequence_as_a_hyper_giant_from_25_msun)
 {
     for (const auto& [mass, change] : {std::pair{"25", "main_sequence_to_hyper_giant"},
