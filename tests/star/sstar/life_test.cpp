@@ -625,6 +625,15 @@ TEST_F(single_life, a_helium_star_below_0_2_msun_is_degenerate_and_its_phase_nev
         EXPECT_NEAR(subject->get_radius(), 0.04158537849983185, 1e-12);
         EXPECT_NEAR(subject->get_next_update_age(), subject->get_t_rel() + 1000, 1e-9);
     }
+    // From 0.2 Msun on it follows the fits of helium stars, and its phase has an end.
+    const lone_star heavier(star_with(stellar_type::helium_star, 0.1, 0.1, 3));
+    heavier->evolve_to(10);
+    ASSERT_EQ(heavier.type(), stellar_type::helium_star);
+    ASSERT_EQ(heavier->get_total_mass(), 0.2);
+    // The degenerate size would be 0.029 x 0.2^-0.19 = 0.0394 Rsun.
+    EXPECT_NEAR(heavier->get_radius(), helium_star_radius(0.2), 1e-12);
+    EXPECT_LT(heavier->get_radius(), 0.036);
+    EXPECT_GT(std::abs(heavier->get_next_update_age() - (heavier->get_t_rel() + 1000)), 1);
 }
 
 TEST(star_fits, a_phase_loses_its_wind_once_and_never_before_it_begins)
