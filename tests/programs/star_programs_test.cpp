@@ -241,6 +241,9 @@ TEST(evolve_star_set_program, random_ages_pass_the_lost_mass_to_the_nodes)
         "gen_nodes -n 40 | attach_stars -M 800 -R 1 | evolve_star_set -s 3 -t ";
     for (const star_chapter_values& young : stars_in(*tree_from(output_of(heavy + "0"))))
         EXPECT_EQ(young.type, stellar_type::main_sequence);
+    // Any positive time, however short, is the final time of every star.
+    for (const star_chapter_values& young : stars_in(*tree_from(output_of(heavy + "0.5"))))
+        EXPECT_EQ(young.t_cur, 0.5);
 
     const tree<node> root = tree_from(output_of(heavy + "-20"));
     int remnants = 0;
