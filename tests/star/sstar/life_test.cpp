@@ -469,6 +469,17 @@ TEST_F(single_life, a_hyper_giant_is_a_helium_star_once_its_envelope_is_below_1e
     }
 }
 
+TEST_F(single_life, a_hyper_giant_leaves_a_black_hole_from_a_core_of_5_msun)
+{
+    for (const auto& [core, remnant] :
+         {std::pair{5.0, stellar_type::black_hole}, {4.99, stellar_type::neutron_star}}) {
+        SCOPED_TRACE(core);
+        const lone_star subject(star_with(stellar_type::hyper_giant, core, 20, 30));
+        live(subject, subject->get_next_update_age() + 1);
+        EXPECT_EQ(subject.type(), remnant);
+    }
+}
+
 TEST_F(single_life, a_hyper_giant_starts_with_a_core_by_its_mass)
 {
     // 0.066 m^1.54, but at most 0.27 m + 20, and all of the star from 100 Msun on.
