@@ -235,6 +235,14 @@ TEST(evolve_star_set_program, evolves_members_of_groups_and_never_goes_back)
     }
 }
 
+TEST(evolve_star_set_program, leaves_a_neutron_star_as_it_is_when_it_has_reached_the_time)
+{
+    const std::string pulsar = output_of(
+        "gen_nodes -n 1 | attach_stars -M 1.4 -R 1 -s neutron_star | evolve_star_set -t 10");
+    ASSERT_THAT(pulsar, HasSubstr("Type   =  neutron_star"));
+    EXPECT_EQ(star_lines(output_of("evolve_star_set -t 10", pulsar)), star_lines(pulsar));
+}
+
 TEST(evolve_star_set_program, random_ages_pass_the_lost_mass_to_the_nodes)
 {
     const std::string heavy =
