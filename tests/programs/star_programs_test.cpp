@@ -56,6 +56,24 @@ TEST(attach_stars_program, derives_the_unit_that_is_missing)
     }
 }
 
+TEST(attach_stars_program, takes_node_masses_as_solar_masses_without_a_mass_unit)
+{
+    // The snapshot's own mass unit, the sum of the masses, serves for the time unit alone.
+    const std::string stars =
+        output_of("gen_nodes -n 3 | assign_masses -l 1 -u 20 -s 1 | attach_stars -R 1");
+    const auto root = tree_from(stars);
+    real total = 0;
+    for (const node& leaf : leaves(*root)) {
+        const star_chapter_values made =
+            extract_story_chapter(*leaf.get_starbase()->get_star_chapter());
+        EXPECT_DOUBLE_EQ(made.m_rel, leaf.get_mass());
+        EXPECT_NEAR(made.m_env + made.m_core, leaf.get_mass(), 1e-12);
+        total += leaf.get_mass();
+    }
+    ASSERT_GT(total, 3);
+    EXPECT_NEAR(1 / number_after(stars, "time_scale     ="), 21 * std::sqrt(0.5 / total), 1e-12);
+}
+
 TEST(attach_stars_program, makes_new_neutron_stars_without_spin_or_field)
 {
     const auto made = stars_in(
@@ -217,12 +235,23 @@ TEST(evolve_star_set_program, evolves_members_of_groups_and_never_goes_back)
     }
 }
 
+TEST(evolve_star_set_program, leaves_a_neutron_star_as_it_is_when_it_has_reached_the_time)
+{
+    const std::string pulsar = output_of(
+        "gen_nodes -n 1 | attach_stars -M 1.4 -R 1 -s neutron_star | evolve_star_set -t 10");
+    ASSERT_THAT(pulsar, HasSubstr("Type   =  neutron_star"));
+    EXPECT_EQ(star_lines(output_of("evolve_star_set -t 10", pulsar)), star_lines(pulsar));
+}
+
 TEST(evolve_star_set_program, random_ages_pass_the_lost_mass_to_the_nodes)
 {
     const std::string heavy =
         "gen_nodes -n 40 | attach_stars -M 800 -R 1 | evolve_star_set -s 3 -t ";
     for (const star_chapter_values& young : stars_in(*tree_from(output_of(heavy + "0"))))
         EXPECT_EQ(young.type, stellar_type::main_sequence);
+    // Any positive time, however short, is the final time of every star.
+    for (const star_chapter_values& young : stars_in(*tree_from(output_of(heavy + "0.5"))))
+        EXPECT_EQ(young.t_cur, 0.5);
 
     const tree<node> root = tree_from(output_of(heavy + "-20"));
     int remnants = 0;
@@ -317,7 +346,7 @@ TEST(star_programs, print_the_records_along_a_track_to_15_significant_digits)
     }
 }
 
-TEST(evolve_one_star_program, a_star_that_starts_disintegrated_has_no_size)
+TEST(evolve_one_star_program, a_star_that_starts_disintegrated_has_no_size_and_no_light)
 {
     const std::vector<std::string> lines =
         lines_of(run("evolve_one_star -s Disintegrated -M 1 -t 1").err);
@@ -327,7 +356,45 @@ TEST(evolve_one_star_program, a_star_that_starts_disintegrated_has_no_size)
     ASSERT_EQ(fields.size(), 15U);
     EXPECT_EQ(fields[6], "0");  // radius
     EXPECT_EQ(fields[7], "0");  // effective radius
+    // A temperature of 1 K, the 0.01 Lsun of a new star, no bolometric correction and a
+    // magnitude of 100.
+    EXPECT_EQ(fields[8], "0");
+    EXPECT_EQ(fields[9], "-2");
+    EXPECT_EQ(fields[10], "0");
+    EXPECT_EQ(fields[11], "100");
     EXPECT_THAT(lines.back(), testing::EndsWith("radius = 0   Disintegrated"));
+}
+
+TEST(evolve_one_star_program, labels_a_helium_giant_with_an_envelope_by_its_temperature)
+{
+    // Its log T of 3.67 lies between 3.623 and 3.708, which is a K5 star; a remnant would be "he".
+    const std::vector<std::string> lines =
+        lines_of(run("evolve_one_star -s helium_star -M 3 -t 3 -S 1").err);
+    const auto change = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.starts_with("1 helium_star_to_helium_giant_at_time");
+    });
+    ASSERT_LT(change + 3, lines.end());
+    EXPECT_EQ(*(change + 2), " 11 0 0 0 0 0 0");
+    std::istringstream record(*(change + 3));
+    std::vector<std::string> fields{std::istream_iterator<std::string>(record), {}};
+    ASSERT_EQ(fields.size(), 15U);
+    const real log_t = std::stod(fields[8]);
+    EXPECT_TRUE(log_t >= 3.623 && log_t < 3.708) << log_t;
+    EXPECT_THAT(*(change + 1), testing::StartsWith("K5"));
+}
+
+TEST(evolve_one_star_program, warns_of_a_star_above_100_msun_and_goes_on)
+{
+    const std::string warning =
+        "Mass of initial star is prefered to be \nwithin reasonable "
+        "limits <0, 100] \nbut found (mass = ";
+    for (const auto& [mass, warns] : {std::pair{"100", false}, {"100.5", true}}) {
+        SCOPED_TRACE(mass);
+        const outcome life = run(concat("evolve_one_star -t 0.001 -M ", mass));
+        EXPECT_EQ(life.status, 0);
+        EXPECT_EQ(life.err.starts_with(concat(warning, mass, ")\n")), warns);
+        EXPECT_EQ(life.err.find("prefered") != std::string::npos, warns);
+    }
 }
 
 TEST(evolve_one_star_program, leaves_the_main_sequence_as_a_hyper_giant_from_25_msun)

@@ -673,6 +673,17 @@ TEST_F(mass_exchange, accretion_recycles_a_pulsar_until_it_collapses)
     EXPECT_EQ(pair.first.type(), type::black_hole);
 }
 
+TEST_F(mass_exchange, a_neutron_star_holds_up_to_2_msun)
+{
+    for (const auto& [core, next] :
+         {std::pair{2.0, type::neutron_star}, {2.000001, type::black_hole}}) {
+        SCOPED_TRACE(core);
+        const lone_star subject(star_with(type::neutron_star, core, 0));
+        subject->evolve_to(1);
+        EXPECT_EQ(subject.type(), next);
+    }
+}
+
 TEST(pulsar_physics, a_dipole_spins_down_as_its_radiation_says)
 {
     // 1.4 Msun of 15.12 km / 1.4^(1/3), 1e12 G and 0.1 s, worked out from the dipole formula

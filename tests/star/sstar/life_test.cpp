@@ -184,6 +184,20 @@ TEST_F(single_life, a_main_sequence_star_has_bolometric_corrections_of_its_own)
     }
 }
 
+TEST_F(single_life, main_sequence_stars_spin_with_a_gyration_radius_from_their_surface_gravity)
+{
+    // k = 10^(a log g + b) in cgs, with a = 0.77 - 0.44 M and b = 1.8 M - 3.8 up to 1.5 Msun, and
+    // a = 0.2 and b = -1.5 above; the result is k^2.
+    for (const auto& [mass, size, squared] : {std::tuple{0.8, 0.9, 0.09666627433800111},
+                                              {1.5, 1.6, 0.05311125392137679},
+                                              {3.0, 2.0, 0.05309350059682892}}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(newborn(mass));
+        subject->set_r_eff(size);
+        EXPECT_NEAR(subject->gyration_radius_sq(), squared, 1e-12 * squared);
+    }
+}
+
 TEST_F(single_life, main_sequence_tracks_rise_from_the_zero_age_values)
 {
     // L / L0 and R / R0 at half and all of the lifetime, worked out from the fits by hand. At 1.334
@@ -443,6 +457,29 @@ TEST_F(single_life, a_hyper_giant_ends_when_its_wind_has_taken_the_envelope)
     }
 }
 
+TEST_F(single_life, a_hyper_giant_is_a_helium_star_once_its_envelope_is_below_1e_5_msun)
+{
+    for (const auto& [envelope, next] :
+         {std::pair{1e-5, stellar_type::hyper_giant}, {0.99e-5, stellar_type::helium_star}}) {
+        SCOPED_TRACE(envelope);
+        const lone_star subject(star_with(stellar_type::hyper_giant, 20, 1, 30));
+        subject->set_m_env(envelope);
+        subject->evolve_to(0.001);
+        EXPECT_EQ(subject.type(), next);
+    }
+}
+
+TEST_F(single_life, a_hyper_giant_leaves_a_black_hole_from_a_core_of_5_msun)
+{
+    for (const auto& [core, remnant] :
+         {std::pair{5.0, stellar_type::black_hole}, {4.99, stellar_type::neutron_star}}) {
+        SCOPED_TRACE(core);
+        const lone_star subject(star_with(stellar_type::hyper_giant, core, 20, 30));
+        live(subject, subject->get_next_update_age() + 1);
+        EXPECT_EQ(subject.type(), remnant);
+    }
+}
+
 TEST_F(single_life, a_hyper_giant_starts_with_a_core_by_its_mass)
 {
     // 0.066 m^1.54, but at most 0.27 m + 20, and all of the star from 100 Msun on.
@@ -544,6 +581,12 @@ TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fit
     const lone_star dwarf(star_with(stellar_type::carbon_dwarf, 0.6, 0, 5));
     // At an age of 0 the fit has no bound, and the dwarf has the largest radius, 0.1 Rsun.
     EXPECT_EQ(dwarf->get_radius(), 0.1);
+    // It shines with 40 Lsun, held at the end of its progenitor's life, until it is older.
+    EXPECT_EQ(dwarf->get_l_eff(), 40);
+    const lone_star newer(star_with(stellar_type::carbon_dwarf, 0.6, 0, 5));
+    newer->evolve_to(10);
+    EXPECT_EQ(newer->get_l_eff(), 40);
+    EXPECT_EQ(newer->get_t_rel(), newer->total_lifetime());
     dwarf->evolve_to(1000);
     const real age = dwarf->get_t_rel();
     ASSERT_GT(age, dwarf->total_lifetime());
@@ -556,6 +599,16 @@ TEST_F(single_life, stripped_stars_and_white_dwarfs_shine_and_swell_by_their_fit
     EXPECT_NEAR(dwarf->get_t_rel(),
                 (age - dwarf->total_lifetime()) * (1 - 0.01 / 0.61) + dwarf->total_lifetime(),
                 1e-9 * age);
+
+    // A heavier dwarf cools as one of 0.6 Msun, a lighter one as one of 0.18 Msun.
+    for (const auto& [mass, light] : {std::pair{0.62, 9.289663868}, {0.15, 936.2676115}}) {
+        SCOPED_TRACE(mass);
+        const lone_star bounded(star_with(stellar_type::carbon_dwarf, mass, 0, 5));
+        bounded->evolve_to(1000);
+        const real cooling_age = bounded->get_t_rel() - bounded->total_lifetime();
+        ASSERT_GT(cooling_age, 0);
+        EXPECT_NEAR(bounded->get_l_eff() * std::pow(cooling_age, 1.4) / light, 1, 1e-9);
+    }
 }
 
 TEST_F(single_life, a_helium_star_from_2_5_msun_on_loses_mass_as_0_05_m_to_the_2_5_per_myr)
@@ -583,6 +636,15 @@ TEST_F(single_life, a_helium_star_below_0_2_msun_is_degenerate_and_its_phase_nev
         EXPECT_NEAR(subject->get_radius(), 0.04158537849983185, 1e-12);
         EXPECT_NEAR(subject->get_next_update_age(), subject->get_t_rel() + 1000, 1e-9);
     }
+    // From 0.2 Msun on it follows the fits of helium stars, and its phase has an end.
+    const lone_star heavier(star_with(stellar_type::helium_star, 0.1, 0.1, 3));
+    heavier->evolve_to(10);
+    ASSERT_EQ(heavier.type(), stellar_type::helium_star);
+    ASSERT_EQ(heavier->get_total_mass(), 0.2);
+    // The degenerate size would be 0.029 x 0.2^-0.19 = 0.0394 Rsun.
+    EXPECT_NEAR(heavier->get_radius(), helium_star_radius(0.2), 1e-12);
+    EXPECT_LT(heavier->get_radius(), 0.036);
+    EXPECT_GT(std::abs(heavier->get_next_update_age() - (heavier->get_t_rel() + 1000)), 1);
 }
 
 TEST(star_fits, a_phase_loses_its_wind_once_and_never_before_it_begins)
@@ -669,7 +731,8 @@ TEST_F(single_life, a_lone_pulsar_slows_down_as_its_field_decays)
 TEST_F(single_life, proto_stars_become_stars_or_brown_dwarfs)
 {
     std::vector<stellar_type> results;
-    for (const real mass : {0.002, 0.05, 1.0}) {
+    // A core of just 0.075 Msun is not yet a star.
+    for (const real mass : {0.002, 0.05, 0.075, 1.0}) {
         const lone_star cloud(star_with(stellar_type::proto_star, 0, mass));
         live(cloud, 2);
         results.push_back(cloud.type());
@@ -677,7 +740,7 @@ TEST_F(single_life, proto_stars_become_stars_or_brown_dwarfs)
         EXPECT_DOUBLE_EQ(cloud->get_m_core(), 0.01 * mass);
     }
     EXPECT_THAT(results, ElementsAre(stellar_type::planet, stellar_type::brown_dwarf,
-                                     stellar_type::main_sequence));
+                                     stellar_type::brown_dwarf, stellar_type::main_sequence));
 }
 
 TEST_F(single_life, a_proto_star_lasts_a_random_time_of_up_to_a_million_years)
