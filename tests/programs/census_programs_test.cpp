@@ -208,7 +208,10 @@ TEST(binary_census, sorts_top_level_binaries_by_state_and_types)
 {
     const std::string white_dwarf = star_lines("carbon_dwarf", 0.9, 0.01, 20000, 0);
     const std::string newborn = star_lines("main_sequence", 1, 1, 5770, 0);
+    // Proto stars have the first column.
+    const std::string proto = star_lines("proto_star", 1, 1, 3000, 0.5);
     std::string members = binary("w", 1000, 0.3, white_dwarf) + binary("s", 4, 0, sun) +
+                          binary("y", 1000, 0.3, proto, proto) +
                           binary("d", 2, 0, white_dwarf, newborn) + binary("c", 1.5, 0, sun) +
                           particle({.label = "t",
                                     .daughters = binary("i", 1000, 0.1, sun, sun, {1, 0, 0}) +
@@ -223,7 +226,7 @@ TEST(binary_census, sorts_top_level_binaries_by_state_and_types)
     };
     EXPECT_THAT(census("Detached"),
                 AllOf(HasSubstr("\n     ps pl bd ms "), HasSubstr("\n   ms 0 0 0 40 0"),
-                      HasSubstr("\n   cd 0 0 0 1 0")));
+                      HasSubstr("\n   cd 0 0 0 1 0"), HasSubstr("\n   ps 1 0 0 0 0")));
     EXPECT_THAT(census("Synchronized"), HasSubstr("\n   ms 0 0 0 1 0"));
     EXPECT_THAT(census("Semi-detached"), HasSubstr("\n   cd 0 0 0 1 0"));
     EXPECT_THAT(census("Contact"), HasSubstr("\n   ms 0 0 0 1 0"));

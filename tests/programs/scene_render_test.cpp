@@ -187,6 +187,12 @@ TEST(scene_render, draws_stars_by_their_light_and_type)
     EXPECT_EQ(remnants[0][1] + remnants[0][2], 0);
     EXPECT_THAT(remnants[1], near({1, 1, 1, 0.8, 0, 0, 0}));
     EXPECT_THAT(remnants[2], near({1, 0, 1.5, 0.15, 0, 0, 0}));
+    // A neutron star that gives no light has no radius to colour it by, and is left out.
+    const outcome dark =
+        run("scene_render -F R",
+            cluster(particle({"1", 1, {}, {}, star_lines("neutron_star", 1, 0, 577000)})));
+    EXPECT_THAT(objects(dark.out, "single_star"), IsEmpty());
+    EXPECT_EQ(dark.status, 0);
 
     // A white dwarf with the Sun's surface has its magnitudes. Under V it takes the Sun's colour and
     // the size 0.1 s^2 sqrt(log10 2), with s = 10. Under R and X its red fades with the square root
@@ -274,6 +280,10 @@ TEST(scene_render, lights_nebulae_and_flashes_until_their_ends)
         flashes);
     EXPECT_THAT(objects(output_of("scene_render", cluster(dwarf("6a+6b"), 15.99)), "KStar"),
                 IsEmpty());
+    // 0.125 Myr after the collision the flash is over.
+    const outcome over = run("scene_render", cluster(dwarf("6a+6b"), 15.9929 + 0.125));
+    EXPECT_THAT(objects(over.out, "KStar"), IsEmpty());
+    EXPECT_THAT(over.err, Not(HasSubstr("Adding collision")));
 }
 
 TEST(scene_render, reports_its_progress_and_what_it_lacks)
