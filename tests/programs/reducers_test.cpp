@@ -160,6 +160,9 @@ TEST(hist_reduce, lists_radii_and_takes_a_census)
     const std::string listing = report_of("hist_reduce -R");
     // Equal masses have lobes of 0.37892 times the separation.
     EXPECT_NEAR(number_after(listing, "900 0.2\t1a 3 1 "), 900 * 0.37892 - 340, 1e-3);
+    // Each lobe follows from the star's own mass over its companion's: 2 and 0.5 here.
+    EXPECT_NEAR(number_after(listing, "1 0\t100 0.5\t1a 3 3 "), 100 * 0.440004 - 30, 1e-3);
+    EXPECT_NEAR(number_after(listing, "\t1b 3 1.5 "), 100 * 0.320788 - 20, 1e-3);
     EXPECT_THAT(listing, HasSubstr("1 300\t80 0\t1a 5 3 1e+06\t"));
     EXPECT_THAT(listing, HasSubstr("2 1000\t0 0\t1a 20 0 -0\t1b 3 2.9 -2\n"));
 
