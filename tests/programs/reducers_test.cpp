@@ -295,6 +295,8 @@ TEST(reducers, end_with_255_when_the_input_lacks_what_they_need)
         {"hist_scenarios", "(Particle\n", "line 1 "},
         {"hist_population -t 1001", four_binaries, "ERROR: snap_time not reached"},
         {"head -8 | hist_supernovae", four_binaries, "---No supernovae---"},
+        // A line without end is refused long before it could fill the memory.
+        {"head -c 100000000 /dev/zero | tr '\\0' 7 | hist_supernovae", "", "line 1 is too long"},
     };
     for (const auto& c : cases) {
         const outcome result = run(c.command, c.input);
