@@ -123,6 +123,9 @@ TEST(hist_birthrate, counts_each_change_of_state_once)
     const std::string unscaled = report_of("hist_birthrate -t 1000 -N 0");
     EXPECT_THAT(unscaled, Not(HasSubstr("Normalized")));
     EXPECT_THAT(unscaled, HasSubstr(" (ms, ms)\t4\n"));
+    // One binary in one state makes a total of 1, which is scaled as any other.
+    EXPECT_THAT(run("hist_birthrate -N 100", "1 0 100 0.5 1a 3 3 30 1b 3 1.5 20\n").err,
+                HasSubstr(" (ms, ms)\t100\n"));
     EXPECT_NEAR(number_after(report_of("hist_birthrate -t 500 -x 200 -c 3"), "(ms, hd)"),
                 3 * std::exp(-0.5), 1e-5);
     // The last changes, the contact and the merger of the second binary, happen at the very time
