@@ -260,6 +260,10 @@ TEST(Duet, hands_a_step_back_after_a_hundred_tries)
 TEST(Duet, evolves_up_to_the_latest_end_time)
 {
     EXPECT_EQ(history_of("-M 1 -m 0.5 -a 1000 -T 1e9").back().time, 1e9);
+    // At an end time of 0 the last record is the zero-age state again.
+    const auto unmoved = history_of("-M 2 -m 1 -a 100 -T 0");
+    ASSERT_EQ(unmoved.size(), 2U);
+    EXPECT_EQ(unmoved.back().time, 0);
 }
 
 TEST(Duet, draws_an_equal_mass_ratio_as_given_or_as_the_lowest_mass_over_the_primary)

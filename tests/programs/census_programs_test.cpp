@@ -96,6 +96,8 @@ TEST(colour_magnitudes, needs_a_mass_scale_and_passes_on_no_invented_scales)
     const outcome result = run("gen_plummer -n 3 -s 1 | assign_masses | colour_magnitudes -v");
     EXPECT_THAT(result.err, HasSubstr("no length scale"));
     EXPECT_THAT(result.out, HasSubstr("main_sequence"));
+    // Particles without a star become stars of age 0.
+    EXPECT_EQ(number_after(result.out, "T_cur  ="), 0);
     EXPECT_EQ(number_after(result.out, "size_scale     ="), -1);
 
     // With a mass scale alone, or scales of 0 besides, the units are taken for 1 pc and 1 Myr.

@@ -123,6 +123,9 @@ TEST(hist_birthrate, counts_each_change_of_state_once)
     const std::string unscaled = report_of("hist_birthrate -t 1000 -N 0");
     EXPECT_THAT(unscaled, Not(HasSubstr("Normalized")));
     EXPECT_THAT(unscaled, HasSubstr(" (ms, ms)\t4\n"));
+    // One binary in one state makes a total of 1, which is scaled as any other.
+    EXPECT_THAT(run("hist_birthrate -N 100", "1 0 100 0.5 1a 3 3 30 1b 3 1.5 20\n").err,
+                HasSubstr(" (ms, ms)\t100\n"));
     EXPECT_NEAR(number_after(report_of("hist_birthrate -t 500 -x 200 -c 3"), "(ms, hd)"),
                 3 * std::exp(-0.5), 1e-5);
     // The last changes, the contact and the merger of the second binary, happen at the very time
@@ -160,6 +163,9 @@ TEST(hist_reduce, lists_radii_and_takes_a_census)
     const std::string listing = report_of("hist_reduce -R");
     // Equal masses have lobes of 0.37892 times the separation.
     EXPECT_NEAR(number_after(listing, "900 0.2\t1a 3 1 "), 900 * 0.37892 - 340, 1e-3);
+    // Each lobe follows from the star's own mass over its companion's: 2 and 0.5 here.
+    EXPECT_NEAR(number_after(listing, "1 0\t100 0.5\t1a 3 3 "), 100 * 0.440004 - 30, 1e-3);
+    EXPECT_NEAR(number_after(listing, "\t1b 3 1.5 "), 100 * 0.320788 - 20, 1e-3);
     EXPECT_THAT(listing, HasSubstr("1 300\t80 0\t1a 5 3 1e+06\t"));
     EXPECT_THAT(listing, HasSubstr("2 1000\t0 0\t1a 20 0 -0\t1b 3 2.9 -2\n"));
 
@@ -292,6 +298,8 @@ TEST(reducers, end_with_255_when_the_input_lacks_what_they_need)
         {"hist_scenarios", "(Particle\n", "line 1 "},
         {"hist_population -t 1001", four_binaries, "ERROR: snap_time not reached"},
         {"head -8 | hist_supernovae", four_binaries, "---No supernovae---"},
+        // A line without end is refused long before it could fill the memory.
+        {"head -c 100000000 /dev/zero | tr '\\0' 7 | hist_supernovae", "", "line 1 is too long"},
     };
     for (const auto& c : cases) {
         const outcome result = run(c.command, c.input);

@@ -24,6 +24,28 @@ TEST_F(common_envelope, a_giant_spirals_in_onto_a_dwarf_at_the_cost_of_orbital_e
     EXPECT_DOUBLE_EQ(pair.first->get_total_mass(), 0.5);
 }
 
+TEST_F(common_envelope, a_giant_too_close_to_shed_its_envelope_merges_with_what_is_left)
+{
+    // The orbital energy set free down to contact, Mg Mo (1 / a_c - 1 / a) / 2, unbinds
+    // dM = that / (Mo / (2 a_c) + Mg / (alpha lambda r_L)) of the envelope; a_c is where the first
+    // of the core and the star fills its lobe.
+    const auto lobe_fraction = [](real q) {
+        return 0.49 * std::pow(q, 2.0 / 3) /
+               (0.6 * std::pow(q, 2.0 / 3) + std::log1p(std::cbrt(q)));
+    };
+    const real a = 3;
+    const star_pair pair(star_with(type::sub_giant, 0.5, 1.5), newborn(1), a);
+    const real contact = std::max(pair.first->get_r_core() / lobe_fraction(0.5),
+                                  pair.second->get_r_eff() / lobe_fraction(2));
+    const real released = 2 * 1 * (1 / contact - 1 / a) / 2;
+    const real lost = released / (1 / (2 * contact) + 2 / (2 * lobe_fraction(2) * a));
+    ASSERT_GT(lost, 0);
+    ASSERT_LT(lost, 1.5);
+    pair.binary->spiral_in(*pair.first, *pair.second);
+    EXPECT_TRUE(pair.binary->is_merged());
+    EXPECT_NEAR(pair.binary->get_total_mass(), 3 - lost, 1e-9) << contact;
+}
+
 TEST_F(common_envelope, a_giant_sheds_its_envelope_onto_a_star_at_the_cost_of_angular_momentum)
 {
     // The envelope takes 1.75 times the orbit's specific angular momentum:

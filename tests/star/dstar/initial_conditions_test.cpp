@@ -77,6 +77,17 @@ TEST(binary_distributions, stay_within_extreme_limits)
     EXPECT_EQ(get_random_eccentricity({shape_kind::Thermal_Distribution, -1, -0.5}), 0);
 }
 
+TEST(binary_distributions, find_a_window_that_the_law_reaches_once_in_a_million_draws)
+{
+    // log10 P is normal about 4.8 with the width 2.3; for 5 Msun, axes from 2e11 to 4e11 Rsun lie
+    // 4.72 to 4.92 widths out, a chance of 7e-7 for each draw.
+    seed_random_between(5);
+    for (int k = 0; k < 3; ++k) {
+        const real a = get_random_semimajor_axis({axis_kind::Duquennoy_Mayor, 2e11, 4e11}, 4, 1);
+        EXPECT_TRUE(2e11 <= a && a < 4e11) << a;
+    }
+}
+
 TEST(draw_random_binary, keeps_every_binary_within_the_limits_and_its_stars_apart)
 {
     const distribution<shape_kind> shapes[] = {{shape_kind::Thermal_Distribution, -1, 1},
