@@ -1,5 +1,7 @@
 #include "std/story.h"
 
+#include <vector>
+
 #include "std/lines.h"
 #include "std/quantities.h"
 #include "support/reports.h"
@@ -86,6 +88,26 @@ TEST(story, free_text_can_always_be_read_back)
         std::erase_if(kept, is_white_space);
         std::erase_if(wanted, is_white_space);
         EXPECT_EQ(kept, wanted);
+    }
+}
+
+TEST(story, free_text_wraps_only_past_a_full_line_and_then_at_its_last_blank)
+{
+    const std::string words = std::string(200, 'a') + ' ' + std::string(53, 'b');
+    ASSERT_EQ(words.size(), max_line_length);
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {words, {words}},
+        {words + 'c', {std::string(200, 'a'), ' ' + std::string(53, 'b') + 'c'}},
+    };
+    for (const auto& c : cases) {
+        story log = create_chapter("Log");
+        append_free_text(&log, c.text);
+        std::vector<std::string> lines;
+        for (const story& line : log.children()) lines.push_back(line.get_text());
+        EXPECT_EQ(lines, c.lines) << c.text.size();
     }
 }
 
