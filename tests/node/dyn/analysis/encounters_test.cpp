@@ -504,6 +504,18 @@ TEST(encounter_rates_d, follow_a_mass_function_that_starts_above_0)
               "1 2 0.64753 0.625986\n2 3 0.35247 0.345308\n3 4 0 0.0117243\n"
               "4 5 0 0.00011147\n5 6 0 5.00387e-05\n"
               " N star lost = -0.0477215\nTotal mass goes from: 2.35247 to 2.33565\n");
+    // Four steps reach bin 4n - 1 = 11, the heaviest one the function keeps.
+    EXPECT_EQ(run("encounter_rates_d -n 3 -m 1 -M 4 -x 1.5 -r 0.2 -v 7 -T 1e6 -N 4").err,
+              "     Total encounter rate = 2.40463e-08 [per Myr]\n"
+              "     Total encounter rate = 4.77215e-08 [per Myr]\n"
+              "     Total encounter rate = 7.10336e-08 [per Myr]\n"
+              "     Total encounter rate = 9.39906e-08 [per Myr]\n"
+              "Old and new mass function: \n"
+              "1 2 0.64753 0.605642\n2 3 0.35247 0.338086\n3 4 0 0.022226\n"
+              "4 5 0 0.000618627\n5 6 0 0.000288101\n6 7 0 8.06478e-06\n"
+              "7 8 0 1.9955e-06\n8 9 0 1.04951e-07\n9 10 0 7.61954e-09\n"
+              "10 11 0 3.8591e-10\n11 12 0 1.74958e-11\n"
+              " N star lost = -0.0939906\nTotal mass goes from: 2.35247 to 2.31934\n");
 }
 
 TEST(encounter_rates_d, never_merges_more_stars_than_a_bin_holds)
