@@ -45,6 +45,36 @@ TEST_F(mass_exchange, stripping_leaves_the_core_in_its_next_form)
     }
 }
 
+TEST_F(mass_exchange, a_stripped_super_giant_carries_what_is_left_of_its_core_growth_into_helium)
+{
+    // The helium giant's age lies as far before the helium-star lifetime t_He of its mass as the
+    // giant's age A lay before min(1, M_rel / 8) of its phase end N: t_He - (f N - A).
+    const auto helium_lifetime = [](real m) {
+        if (m <= 0.7) return 10.76 * std::pow(m, -3.75);
+        if (m <= 1.6) return 17.1 * std::pow(m, -2.45);
+        if (m <= 4.8) return 11.48 * std::pow(m, -1.6);
+        return 2.37 * std::pow(m, -0.6);
+    };
+    for (const auto& [mass, part_of_phase] : {std::pair{4.0, 0.2}, {12.0, 0.5}}) {
+        SCOPED_TRACE(mass);
+        const lone_star subject(newborn(mass));
+        subject.evolve_until(type::super_giant);
+        subject->evolve_to(subject->get_t_cur() + part_of_phase * subject->next_timestep());
+        const real age = subject->get_t_rel();
+        const real phase_end = subject->get_next_update_age();
+        const real core = subject->get_m_core();
+        ASSERT_GT(age, 0);
+
+        subject->reduce_mass(subject->get_m_env());
+        ASSERT_EQ(subject.type(), type::helium_giant);
+        const real t_he = helium_lifetime(core);
+        const real expected = t_he - (std::min(1.0, mass / 8) * phase_end - age);
+        EXPECT_NEAR(subject->get_next_update_age(), t_he, 1e-12 * t_he);
+        EXPECT_NEAR(subject->get_t_rel(), expected, 1e-9 * t_he);
+        EXPECT_NEAR(subject->get_last_update_age(), expected, 1e-9 * t_he);
+    }
+}
+
 TEST_F(mass_exchange, a_helium_star_stripped_beyond_its_core_is_destroyed)
 {
     const lone_star subject(star_with(type::helium_star, 1, 1));
