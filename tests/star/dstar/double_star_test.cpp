@@ -258,6 +258,14 @@ TEST_F(double_star_test, writes_its_records)
     EXPECT_THAT(full.str(),
                 testing::MatchesRegex("2\n 12 0 2 0.1 258.27[0-9]* 214.912 0\n"
                                       " 1 1 214.912 0.1\n(  1\n 3 [^\n]*\n[^\n]*\n){2}"));
+
+    // A pair torn apart keeps no axis, and its period reads as 1 day.
+    binary->set_binary_type(binary_type::disrupted);
+    binary->set_orbital_eccentricity(1);
+    binary->set_semi_major_axis(0);
+    std::ostringstream apart;
+    binary->write_record(apart, false);
+    EXPECT_THAT(apart.str(), testing::StartsWith("2\n 12 0 7 1 1 0 0\n"));
 }
 
 }  // namespace
