@@ -155,6 +155,50 @@ TEST(Duet, merges_when_the_envelope_takes_away_more_than_the_orbit_can_spare)
     EXPECT_NEAR(merger->m1, 1.08564 + 0.57918, 0.02);
 }
 
+TEST(Duet, a_donor_spinning_with_a_third_of_the_orbits_angular_momentum_spirals_in)
+{
+    // Darwin-Riemann: the donor, kept within its lobe and spun up with the orbit, holds
+    // k^2 M1 RL^2 w against the orbit's a^2 w M1 M2 / (M1 + M2) (1 - e^2); from a third of that on,
+    // the transfer is unstable, and the common envelope that follows says so. k^2 is 0.03 in the gap
+    // and 0.2 on the subgiant branch; the gap donor falls 3% short of the limit.
+    const auto lobe_fraction = [](real q) {
+        return 0.49 * std::pow(q, 2.0 / 3) /
+               (0.6 * std::pow(q, 2.0 / 3) + std::log1p(std::cbrt(q)));
+    };
+    const struct {
+        const char* options;
+        real k2;
+        bool unstable;
+    } cases[] = {{"-M 2.5 -m 0.1 -a 10 -e 0 -T 500", 0.03, false},
+                 {"-M 2 -m 0.2 -a 50 -e 0 -T 1000", 0.2, true},
+                 {"-M 2 -m 1.5 -a 200 -T 1000", 0.2, false}};
+    for (const auto& [options, k2, unstable] : cases) {
+        SCOPED_TRACE(options);
+        const scratch_folder folder;
+        const std::string log = folder.run(concat("Duet ", options)).err;
+        const auto records = lines_of(folder.read("Duet.data"));
+        // identity, time, a, e, then type, mass and room in the lobe of each star
+        const auto contact = std::ranges::find_if(
+            records, [](const std::string& text) { return numbers_in(text).at(6) < 0; });
+        ASSERT_NE(contact, records.end());
+        const std::vector<real> v = numbers_in(*contact);
+        const real m1 = v[5], m2 = v[8], e = v[3];
+        const real spin_share =
+            k2 * (m1 + m2) * square(lobe_fraction(m1 / m2)) / (m2 * (1 - square(e)));
+        ASSERT_EQ(spin_share >= 1.0 / 3, unstable) << spin_share;
+
+        if (unstable) {
+            EXPECT_THAT(log, HasSubstr("Spiral-in: Darwin Riemann instability\n"
+                                       "semi_deatched not stable => ::common_envelope\n"
+                                       "Spiral-in: Darwin Riemann instability\nUnstable\n"));
+        } else {
+            EXPECT_THAT(log, HasSubstr("dynamic mass transfer => ::dynamic_mass_transfer\n"));
+            EXPECT_THAT(log, testing::Not(HasSubstr("Darwin Riemann")));
+            EXPECT_THAT(log, testing::Not(HasSubstr("Unstable")));
+        }
+    }
+}
+
 TEST(Duet, evolves_a_list_to_the_default_end_time)
 {
     const auto lines =
