@@ -101,6 +101,25 @@ TEST(hermite_run, follows_particles_on_which_the_pulls_cancel)
     expect_positions(*evolve("-t 2", system_of(body(0, {}, {1, 0, 0}))).at(0), {{2, 0, 0}}, 1e-15);
 }
 
+TEST(hermite_run, takes_only_pulls_that_cancel_to_within_1e_14_for_rounding_noise)
+{
+    // A light body at x = k 2^-53 between unit masses at x = -1 and 1, which pass it at speed 10,
+    // feels 4x along the line, 2x of the size pot^2 / m = 2 of its pulls. Its time scale |a| / |j|
+    // is x / 5, so its first step of 0.005 x is lost beside the run's length of 1 unless its
+    // acceleration counts as rounding noise, as it does up to 1e-14 of its pulls.
+    for (const auto& [k, is_noise] : {std::pair{44, true}, std::pair{46, false}}) {
+        SCOPED_TRACE(k);
+        const std::string bodies = body(1, {-1, 0, 0}, {0, 10, 0}) +
+                                   body(1, {1, 0, 0}, {0, 10, 0}) +
+                                   body(1e-10, {std::ldexp(k, -53), 0, 0});
+        const outcome result = run("hermite_run -q -e 0 -d 1 -t 1", system_of(bodies));
+        if (is_noise)
+            EXPECT_EQ(result.status, 0) << result.err;
+        else
+            EXPECT_THAT(result.err, HasSubstr("at time 0: its time step has shrunk to nothing"));
+    }
+}
+
 TEST(hermite_run, measures_its_steps_against_the_time_left)
 {
     // One unit of time after apastron, Kepler's equation E - 0.6 sin E = pi + 1 has the root
