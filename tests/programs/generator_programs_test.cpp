@@ -66,6 +66,12 @@ TEST(generators, repeat_themselves_for_a_seed)
         const std::string out = output_of(concat("gen_pythagorean | ", generator));
         EXPECT_GT(number_after(out, "random number generator seed = "), 1) << generator;
     }
+    for (const std::string model : {"gen_plummer -n 3", "gen_sphere -n 3", "gen_king -n 3 -w 4"}) {
+        const outcome made = run(model + " -o");
+        const std::string name = model.substr(0, model.find(' '));
+        EXPECT_GT(number_after(made.err, name + ": random seed = "), 1) << model;
+        EXPECT_GT(number_after(made.out, "random number generator seed = "), 1) << model;
+    }
 }
 
 TEST(generators, scale_a_model_by_stretching_it_about_its_centre)
