@@ -236,6 +236,19 @@ TEST(binary_census, sorts_top_level_binaries_by_state_and_types)
                               HasSubstr("da is accreting carbon_dwarf binary companion is db ")));
 }
 
+TEST(binary_census, takes_only_eccentricities_below_a_millionth_for_rounding_errors)
+{
+    // Just below the limit an orbit is made circular, with a word on it; just above it stays.
+    const std::string report = report_of(
+        "binary_census",
+        cluster(binary("n", 1000, 0.98e-6, sun, sun) + binary("w", 1000, 1.02e-6, sun, sun)));
+    const std::string circularised = " forced to be circular\n        in kepler::";
+    const std::size_t first = report.find("kepler: binary with ecc = 9.8e-07" + circularised);
+    ASSERT_NE(first, std::string::npos) << report;
+    EXPECT_EQ(report.find(circularised, report.find(circularised) + 1), std::string::npos)
+        << report;
+}
+
 TEST(binary_census, starts_each_binary_at_the_time_of_its_stars)
 {
     // A binary that starts at a positive time keeps its stars as they were given; one that starts
