@@ -241,6 +241,33 @@ TEST(hist_scenarios, lists_the_states_of_each_scenario)
               "Binaries read = 5\nTotal number of scenarios recognized: 4\n");
 }
 
+TEST(hist_scenarios, tells_pairs_apart_by_the_second_type_unless_they_have_merged)
+{
+    // Two binaries whose last states differ only in the second star's type: two scenarios while
+    // the pair is detached, one once it has merged, where the second star no longer counts.
+    const std::string start = " 0 100 0.1 1a 3 1 50 1b 3 0.8 50\n";
+    const struct {
+        std::string second_state;
+        std::vector<std::string> types;
+        std::string scenarios;
+    } cases[] = {
+        {" 10 100 0.1 1a 5 1 50 1b ",
+         {"3", "5"},
+         "0\t1:  (ms,ms);(hg,ms);\n1\t1:  (ms,ms);(hg,hg);\n"
+         "Binaries read = 2\nTotal number of scenarios recognized: 2\n"},
+        {" 10 0 0 1a 3 1.8 0 1b ",
+         {"13", "20"},
+         "0\t2:  (ms,ms);{ms};\nBinaries read = 2\nTotal number of scenarios recognized: 1\n"},
+    };
+    for (const auto& c : cases) {
+        std::string input;
+        for (int binary = 0; binary < 2; ++binary)
+            input +=
+                concat(binary + 1, start, binary + 1, c.second_state, c.types[binary], " 0.8 50\n");
+        EXPECT_EQ(run("hist_scenarios", input).err, "Scn. # \t freq.\n" + c.scenarios) << input;
+    }
+}
+
 TEST(hist_reorder, joins_records_by_the_first_label_without_a_limit)
 {
     constexpr int labels = 6000;

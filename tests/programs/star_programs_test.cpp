@@ -365,6 +365,25 @@ TEST(evolve_one_star_program, a_star_that_starts_disintegrated_has_no_size_and_n
     EXPECT_THAT(lines.back(), testing::EndsWith("radius = 0   Disintegrated"));
 }
 
+TEST(evolve_one_star_program, a_star_destroyed_in_its_life_is_left_without_size)
+{
+    // 150 Msun loses 42 Msun on the main sequence; the 108 Msun left end in a pair instability.
+    const std::vector<std::string> lines = lines_of(run("evolve_one_star -M 150 -t 10 -S 1").err);
+    int records = 0;
+    for (auto line = lines.begin(); line + 1 < lines.end(); ++line) {
+        if (*line != " 20 0 0 0 0 0 0") continue;
+        std::istringstream record(*(line + 1));
+        std::vector<std::string> fields{std::istream_iterator<std::string>(record), {}};
+        ASSERT_EQ(fields.size(), 15U) << *(line + 1);
+        EXPECT_EQ(fields[6], "0") << *(line + 1);  // radius
+        EXPECT_EQ(fields[7], "0") << *(line + 1);  // effective radius
+        ++records;
+    }
+    EXPECT_GE(records, 1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.back(), testing::EndsWith("radius = 0   Disintegrated"));
+}
+
 TEST(evolve_one_star_program, labels_a_helium_giant_with_an_envelope_by_its_temperature)
 {
     // Its log T of 3.67 lies between 3.623 and 3.708, which is a K5 star; a remnant would be "he".
