@@ -327,6 +327,9 @@ TEST(reducers, end_with_255_when_the_input_lacks_what_they_need)
         {"head -8 | hist_supernovae", four_binaries, "---No supernovae---"},
         // A line without end is refused long before it could fill the memory.
         {"head -c 100000000 /dev/zero | tr '\\0' 7 | hist_supernovae", "", "line 1 is too long"},
+        // A line of exactly 64 MiB is still read: these blanks leave the input without a record.
+        {"{ head -c 67108864 /dev/zero | tr '\\0' ' '; echo; } | hist_supernovae", "",
+         "no history record"},
     };
     for (const auto& c : cases) {
         const outcome result = run(c.command, c.input);
