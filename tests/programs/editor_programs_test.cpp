@@ -249,6 +249,9 @@ TEST(stored_centres, give_way_to_edits_of_masses_and_velocities)
         EXPECT_EQ(output_of(pairs + search + edited + result), output_of(pairs + edited + result))
             << edit;
     }
+    // Outwards from the centre the bodies weigh 5, 4 and 3: a mass of 9 merges only the first two.
+    EXPECT_THAT(output_of("gen_pythagorean" + search + " | grow_central_mass -M 9 2>/dev/null"),
+                testing::AllOf(HasSubstr("black_hole"), testing::Not(HasSubstr("mcom_pos"))));
     // Lagrangian radii keep the centre that they were measured about.
     EXPECT_THAT(output_of(cluster + " | shell_radii 2>/dev/null | heavy_stars"),
                 HasSubstr("  lagr_time = 0\n  lagr_pos = "));

@@ -1,5 +1,10 @@
 #include "node/dyn/models/king_profile.h"
 
+#include <algorithm>
+
+#include "node/dyn/models/generator.h"
+#include "node/dyn/models/king_model.h"
+#include "std/random.h"
 #include "support/reports.h"
 
 namespace quillon {
@@ -104,6 +109,39 @@ TEST(king_distribution, draws_bound_speeds_with_the_right_dispersion)
     // Near the edge the distribution is that of a polytrope of index 5/2.
     EXPECT_NEAR(speeds.mean_square_speed(-2.001), 6.0 / 7 * 0.001, 1e-6);
     EXPECT_EQ(speeds.draw_speed(-2 - 1e-9), 0);
+}
+
+TEST(king_model, speed_test_averages_ten_thousand_velocities_in_each_zone)
+{
+    // Each zone from the centre to 95% of the profile, every fifteenth of it, draws 10000
+    // velocities in turn; the same draws made here give the printed maximum and mean of v^2.
+    const king_profile profile = integrate_king_profile(3);
+    seed_random_between(2, 0);
+    std::vector<std::string> printed;
+    {
+        const captured_errors errors;
+        print_king_speed_test(profile);
+        printed = lines_of(errors.text());
+    }
+    seed_random_between(2, 0);
+    std::size_t line = 0;
+    for (int zone = 0; zone < 0.95 * profile.nprof(); zone += profile.nprof() / 15) {
+        const real psi = profile.shells[zone].psi;
+        real sum = 0;
+        real largest = 0;
+        for (int i = 0; i < 10000; ++i) {
+            const real vsq = square(random_vector(profile.speeds.draw_speed(psi)));
+            sum += vsq;
+            largest = std::max(largest, vsq);
+        }
+        ASSERT_LT(line, printed.size());
+        const std::vector<real> numbers = numbers_in(printed[line++]);
+        ASSERT_EQ(numbers.size(), 6U) << zone;
+        EXPECT_EQ(numbers[0], zone);
+        EXPECT_NEAR(numbers[2] / largest, 1, 1e-5) << zone;
+        EXPECT_NEAR(numbers[4] / (sum / 10000), 1, 1e-5) << zone;
+    }
+    EXPECT_EQ(line, printed.size());
 }
 
 }  // namespace
