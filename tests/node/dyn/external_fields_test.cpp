@@ -221,16 +221,23 @@ TEST(bound_mass, a_dissolved_cluster_is_lost_and_a_central_one_is_kept)
     EXPECT_EQ(getiq(marks, "esc"), 0);
 }
 
-TEST(bound_mass, a_lost_cluster_is_found_where_its_mass_fell_through_half)
+/// Leaves a Plummer field of mass 1000 and scale 0 about the origin as the only outside force, with
+/// the stars' own pulls on and no friction, at the given time.
+void keep_only_a_plummer_field_at(real time)
 {
-    // The first pass keeps only the light star, a hundredth of the start: the cluster is lost. Its
-    // centre is taken where the mass, falling from 2.01 to 0.01, went through 1.005.
     field.set_external_field(0);
     field.unset_tidal_field();
     field.set_plummer(1000, 0, {});
     dyn::set_ignore_internal(false);
     set_friction_coefficient(0);
-    dyn::set_system_time(2.5);
+    dyn::set_system_time(time);
+}
+
+TEST(bound_mass, a_lost_cluster_is_found_where_its_mass_fell_through_half)
+{
+    // The first pass keeps only the light star, a hundredth of the start: the cluster is lost. Its
+    // centre is taken where the mass, falling from 2.01 to 0.01, went through 1.005.
+    keep_only_a_plummer_field_at(2.5);
     const tree<dyn> root = make_node<dyn>();
     add_body(*root, 0.01, {10.2, 0, 0}, {0, 1, 0});
     for (const real y : {-6, 6}) add_body(*root, 1, {10, y, 0});
@@ -249,12 +256,7 @@ TEST(bound_mass, a_cluster_left_with_just_a_hundredth_of_its_mass_is_kept)
 {
     // Of the 1 that starts about (10, 0, 0), only the star of 0.01 stays bound: no less than a
     // hundredth, so that it still counts as the cluster and keeps its place in it.
-    field.set_external_field(0);
-    field.unset_tidal_field();
-    field.set_plummer(1000, 0, {});
-    dyn::set_ignore_internal(false);
-    set_friction_coefficient(0);
-    dyn::set_system_time(3.5);
+    keep_only_a_plummer_field_at(3.5);
     const tree<dyn> root = make_node<dyn>();
     const story* const kept = add_body(*root, 0.01, {10.2, 0, 0}).get_dyn_chapter();
     const story* const gone = add_body(*root, 0.99, {10, 6, 0}).get_dyn_chapter();
